@@ -1,0 +1,13 @@
+#ifndef PLIVUIFOUNDATION_PLIVUIFOUNDATIONGLOBAL_H
+#define PLIVUIFOUNDATION_PLIVUIFOUNDATIONGLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+// Symbols are hidden by default; everything a host may use carries this macro.
+#if defined(PLIVUIFOUNDATION_LIBRARY)
+#  define PLIVUIFOUNDATION_EXPORT Q_DECL_EXPORT
+#else
+#  define PLIVUIFOUNDATION_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // PLIVUIFOUNDATION_PLIVUIFOUNDATIONGLOBAL_H
