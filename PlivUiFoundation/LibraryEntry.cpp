@@ -1,5 +1,7 @@
 #include "LibraryEntry.h"
 
+#include "PlivUiFoundation/LineTables_p.h"
+
 // Load-time set-up runs from file-level objects defined here, in this order, and is undone
 // in reverse order at unload:
 //   1. the five persistent item classes registered with the item class factory,
@@ -13,6 +15,13 @@ namespace PlivUiFoundation {
 const std::wstring ModuleName = L"PlivUiFoundation";
 
 } // namespace PlivUiFoundation
+
+namespace {
+
+const PlivUiFoundation::LineTypeTableHolder lineTypeTable;       // 2.
+const PlivUiFoundation::LineWeightTablesHolder lineWeightTables; // 3.
+
+} // namespace
 
 extern "C" {
 

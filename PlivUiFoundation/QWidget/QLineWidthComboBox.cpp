@@ -1,0 +1,54 @@
+#include "PlivUiFoundation/QWidget/QLineWidthComboBox.h"
+
+#include "PlivUiFoundation/LineTables_p.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyleOptionComboBox>
+
+QLineWidthComboBox::QLineWidthComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+void QLineWidthComboBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+
+    const QString text = currentText();
+    bool isNumber = false;
+    const int weight = text.toInt(&isNumber, 10);
+    const auto& labels = PlivUiFoundation::lineWidthLabels();
+    const auto label = isNumber ? labels.find(weight) : labels.end();
+
+    const QRect& area = option.rect;
+    if (label == labels.end()) {
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+        return;
+    }
+
+    const int penWidth = PlivUiFoundation::linePenWidth(weight);
+    const int height = area.bottom() - area.top();
+    const QColor shade = hovered ? QColor(43, 43, 43) : QColor(67, 67, 67);
+    painter.fillRect(QRect(area.left() + 2, area.top() + height / 2 - penWidth / 2, 25, penWidth), shade);
+    painter.drawText(QRect(area.left() + 30, area.top(), 60, height), Qt::AlignLeft | Qt::AlignVCenter,
+                     label->second);
+}
+
+void QLineWidthComboBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->pos()))
+        hovered = true;
+    QComboBox::mouseMoveEvent(event);
+}
+
+void QLineWidthComboBox::leaveEvent(QEvent* event)
+{
+    hovered = false;
+    QComboBox::leaveEvent(event);
+}
