@@ -6,6 +6,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionComboBox>
 
+#include <algorithm>
+
 QLineWidthComboBox::QLineWidthComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -36,7 +38,12 @@ void QLineWidthComboBox::paintEvent(QPaintEvent*)
     const int height = area.bottom() - area.top();
     const QColor shade = hovered ? QColor(43, 43, 43) : QColor(67, 67, 67);
     painter.fillRect(QRect(area.left() + 2, area.top() + height / 2 - penWidth / 2, 25, penWidth), shade);
-    painter.drawText(QRect(area.left() + 30, area.top(), 60, height), Qt::AlignLeft | Qt::AlignVCenter,
+    // The label gets the rest of the edit field, never less than 60 pixels, so that common
+    // fonts do not cut it short.
+    const int labelLeft = area.left() + 30;
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int labelWidth = std::max(60, field.right() + 1 - labelLeft);
+    painter.drawText(QRect(labelLeft, area.top(), labelWidth, height), Qt::AlignLeft | Qt::AlignVCenter,
                      label->second);
 }
 
