@@ -112,6 +112,9 @@ void QRealSpin::stepBy(int steps)
     {
         const QScopedValueRollback<bool> stepping(m_stepping, true);
         lineEdit()->deselect();
+        // Text typed but not yet taken as the value (keyboard tracking off) is what the user
+        // steps from; without this it would be overwritten by the old value plus the step.
+        interpretText();
         const double oldValue = value();
         const int oldLength = integerPartLength();
         const int cursor = std::max(cursorPosition(), firstDigitPos());

@@ -23,6 +23,7 @@ private slots:
     void setCurrentLineWeight_data();
     void setCurrentLineWeight();
     void lineWeightRoundTrip();
+    void translatedTexts();
 
     void penWidth_data();
     void penWidth();
@@ -163,6 +164,44 @@ void tst_LineCombos::lineWeightRoundTrip()
         box.setCurrentLineWeight(static_cast<sevo::LineWidth>(weight));
         QCOMPARE(int(box.currentLineWeight()), weight);
     }
+}
+
+// Translates two texts of the library's context, as a host's translation file would.
+class TestTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "PlivUiFoundation") != 0)
+            return QString();
+        if (qstrcmp(source, "HIDDEN") == 0)
+            return QStringLiteral("虚线");
+        if (QString::fromUtf8(source) == QStringLiteral("默认"))
+            return QStringLiteral("Default");
+        return QString();
+    }
+};
+
+void tst_LineCombos::translatedTexts()
+{
+    TestTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QLineTypeComboBox lineType;
+    QLineWeightComboBox lineWeight;
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(lineType.itemText(15), QStringLiteral("虚线"));
+    QCOMPARE(lineType.itemText(16), QStringLiteral("HIDDEN2"));
+    lineType.setCurrentLineType(L"HIDDEN");
+    QCOMPARE(lineType.currentIndex(), 0); // entries are matched by what they show
+    lineType.setCurrentLineType(L"虚线");
+    QCOMPARE(lineType.currentIndex(), 15);
+    QCOMPARE(lineType.currentLineType(), std::wstring(L"虚线"));
+
+    QCOMPARE(lineWeight.itemText(0), QStringLiteral("Default"));
+    QCOMPARE(lineWeight.itemText(1), QStringLiteral("ByBlock"));
+    QCOMPARE(int(lineWeight.currentLineWeight()), -3);
 }
 
 void tst_LineCombos::penWidth_data()

@@ -20,6 +20,7 @@ private slots:
     void inputPaths();
     void stepChangedOnlyOnChange();
     void autoStepOff();
+    void stepFromTypedText();
     void localeDecimalPoint();
 };
 
@@ -241,6 +242,19 @@ void tst_RealSpin::autoStepOff()
 
     spin->setAutoStep(true);
     QCOMPARE(spin->step(), 10.0);
+}
+
+void tst_RealSpin::stepFromTypedText()
+{
+    const auto spin = spinBox(123.46, 2, 0);
+    spin->setKeyboardTracking(false);
+    spin->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(spin.get(), "150.5");
+    QCOMPARE(spin->value(), 123.46); // not taken yet
+    spin->setCursorPosition(2);
+    QTest::keyClick(spin.get(), Qt::Key_Up);
+    QCOMPARE(text(*spin), QStringLiteral("160.50"));
+    QCOMPARE(spin->value(), 160.5);
 }
 
 void tst_RealSpin::localeDecimalPoint()

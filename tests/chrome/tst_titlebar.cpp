@@ -87,6 +87,7 @@ void tst_TitleBar::names()
         QCOMPARE(button->toolTip(), QString::fromUtf8(expected.toolTip));
         QCOMPARE(button->isFlat(), qstrcmp(expected.name, "rxtitle_minimize") == 0);
         QCOMPARE(button->iconSize(), QSize(16, 16));
+        QVERIFY2(!button->icon().isNull(), expected.name); // from the host's resources
         QVERIFY(!button->isWindow());
     }
     QCOMPARE(bar.findChild<QPushButton*>(prefix + "rxtitle_close")->focusPolicy(), Qt::NoFocus);
