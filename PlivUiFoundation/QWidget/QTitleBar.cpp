@@ -199,6 +199,10 @@ void QTitleBar::mousePressEvent(QMouseEvent* event)
 
 void QTitleBar::mouseMoveEvent(QMouseEvent* event)
 {
+    // A release that never reached the bar (the grab was taken away) ends the drag here, so
+    // with mouse tracking on the window does not keep following a cursor whose button is up.
+    if (!(event->buttons() & Qt::LeftButton))
+        pressed = false;
     if (!pressed) {
         QFrame::mouseMoveEvent(event);
         return;

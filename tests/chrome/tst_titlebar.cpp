@@ -21,6 +21,7 @@ private slots:
     void doubleClick();
     void dragStartsInside_data();
     void dragStartsInside();
+    void dragEndsWithoutButton();
     void dragWithWindowHeldStill_data();
     void dragWithWindowHeldStill();
     void dragWithWindowFollowing();
@@ -52,7 +53,7 @@ static std::unique_ptr<QTitleBar> shownBar()
 static void sendMouse(QWidget* target, QEvent::Type type, const QPoint& local, const QPoint& global,
                       Qt::MouseButton button = Qt::LeftButton)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
@@ -202,6 +203,28 @@ void tst_TitleBar::dragStartsInside()
     sendMouse(&bar, QEvent::MouseButtonRelease, press, grab);
     sendMouse(&bar, QEvent::MouseMove, press + QPoint(20, 0), grab + QPoint(20, 0));
     QCOMPARE(moves.count(), drags ? 1 : 0);
+}
+
+void tst_TitleBar::dragEndsWithoutButton()
+{
+    QTitleBar bar;
+    bar.resize(300, 31);
+    QSignalSpy moves(&bar, &QTitleBar::moveRequested);
+    const QPoint press(150, 15);
+    const QPoint grab = bar.mapToGlobal(press);
+
+    // A right-button press starts nothing.
+    sendMouse(&bar, QEvent::MouseButtonPress, press, grab, Qt::RightButton);
+    sendMouse(&bar, QEvent::MouseMove, press + QPoint(5, 0), grab + QPoint(5, 0), Qt::RightButton);
+    QCOMPARE(moves.count(), 0);
+
+    // The release went elsewhere: the first move without the button ends the drag. Such
+    // moves reach the bar only when the host has turned mouse tracking on.
+    bar.setMouseTracking(true);
+    sendMouse(&bar, QEvent::MouseButtonPress, press, grab);
+    sendMouse(&bar, QEvent::MouseMove, press + QPoint(5, 0), grab + QPoint(5, 0), Qt::NoButton);
+    sendMouse(&bar, QEvent::MouseMove, press + QPoint(9, 0), grab + QPoint(9, 0));
+    QCOMPARE(moves.count(), 0);
 }
 
 void tst_TitleBar::dragWithWindowHeldStill_data()
