@@ -45,21 +45,20 @@ QColor QColorComboBox::currentColor() const
 void QColorComboBox::setCurrentColor(QColor color)
 {
     m_color = color;
-    const int builtIn = color.isValid() ? builtInIndex(color) : -1;
+    const int builtIn = builtInIndex(color); // -1 also for an invalid colour
+    const bool custom = color.isValid() && builtIn < 0;
     if (hasCustomEntry()) {
-        const int custom = builtInCount();
-        if (builtIn < 0 && color.isValid() && itemData(custom).value<QColor>() == color) {
-            setCurrentIndex(custom);
+        // The custom colour shown again keeps its entry; anything else replaces or drops it.
+        if (custom && itemData(builtInCount()).value<QColor>() == color) {
+            setCurrentIndex(builtInCount());
             return;
         }
-        removeItem(custom);
+        removeItem(builtInCount());
     }
-    if (!color.isValid())
-        setCurrentIndex(-1);
-    else if (builtIn >= 0)
-        setCurrentIndex(builtIn);
-    else
+    if (custom)
         insertCustomEntry(color);
+    else
+        setCurrentIndex(builtIn);
 }
 
 bool QColorComboBox::eventFilter(QObject*, QEvent* event)
