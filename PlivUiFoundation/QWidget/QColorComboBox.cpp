@@ -48,11 +48,10 @@ void QColorComboBox::setCurrentColor(QColor color)
     const int builtIn = builtInIndex(color); // -1 also for an invalid colour
     const bool custom = color.isValid() && builtIn < 0;
     if (hasCustomEntry()) {
-        // The custom colour shown again keeps its entry; anything else replaces or drops it.
-        if (custom && itemData(builtInCount()).value<QColor>() == color) {
-            setCurrentIndex(builtInCount());
+        // The custom colour given again changes nothing, not even the current entry; anything
+        // else replaces or drops the custom entry.
+        if (custom && itemData(builtInCount()).value<QColor>() == color)
             return;
-        }
         removeItem(builtInCount());
     }
     if (custom)
@@ -82,9 +81,11 @@ bool QColorComboBox::eventFilter(QObject*, QEvent* event)
 
 void QColorComboBox::wheelEvent(QWheelEvent* event)
 {
+    // The wheel never rests on the dialog entry: any step from the entry before it wraps to
+    // the first entry, whichever way the wheel turns.
+    const bool wrap = currentIndex() == count() - 2;
     QComboBox::wheelEvent(event);
-    // The dialog entry is not a colour to rest on: stepping onto it wraps to the first entry.
-    if (currentIndex() == count() - 1)
+    if (wrap)
         setCurrentIndex(0);
     m_color = currentColor();
 }
