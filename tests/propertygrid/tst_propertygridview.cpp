@@ -89,6 +89,8 @@ private slots:
     void commitComboBox();
     void commitColour();
     void escapeKeepsValue();
+    void clickAnotherValueCommits();
+    void receiverRemovesEditedItem();
     void removeWhileEditing();
     void inplaceButtonRouting();
     void paintsDisplayText();
@@ -277,6 +279,45 @@ void tst_PropertyGridView::escapeKeepsValue()
     QTRY_VERIFY(!grid.editorOf(grid.editable));
     QCOMPARE(grid.editable->value(), QVariant(QStringLiteral("old")));
     QCOMPARE(itemChanged.count(), 0);
+}
+
+void tst_PropertyGridView::clickAnotherValueCommits()
+{
+    ShownGrid grid;
+    QApplication::setActiveWindow(&grid.widget);
+    QVERIFY(QTest::qWaitForWindowActive(&grid.widget));
+    QSignalSpy viewChanged(grid.view(), &QPropertyWidgetView::valueChanged);
+    grid.click(grid.editable, 1);
+    auto* edit = qobject_cast<QLineEdit*>(grid.editorOf(grid.editable));
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("7"));
+
+    grid.click(grid.button, 1);
+    QCOMPARE(grid.editable->value(), QVariant(QStringLiteral("7")));
+    QCOMPARE(viewChanged.count(), 1);
+    QTRY_VERIFY(!grid.editorOf(grid.editable));
+    QVERIFY(qobject_cast<QLineEditWithButton*>(grid.editorOf(grid.button)));
+    QCOMPARE(grid.button->presses.size(), 1);
+}
+
+void tst_PropertyGridView::receiverRemovesEditedItem()
+{
+    ShownGrid grid;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.widget));
+    QPointer<ProbeItem> edited = grid.editable;
+    QSignalSpy itemChanged(grid.editable, &QPropertyWidgetItem::valueChanged);
+    connect(grid.view(), &QPropertyWidgetView::valueChanged, grid.view(),
+            [&](QPropertyWidgetItem* item) { grid.category->removeChildItem(item); });
+    grid.click(grid.editable, 1);
+    auto* edit = qobject_cast<QLineEdit*>(grid.editorOf(grid.editable));
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("gone"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(edited.isNull());
+    QCOMPARE(itemChanged.count(), 0);
+    QCOMPARE(grid.category->children().size(), 4);
+    QTRY_VERIFY(!grid.editing());
 }
 
 void tst_PropertyGridView::removeWhileEditing()
