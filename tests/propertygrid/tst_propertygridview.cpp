@@ -330,8 +330,16 @@ void tst_PropertyGridView::removeWhileEditing()
     grid.category->removeChildItem(grid.button);
     QVERIFY(!grid.editorOf(grid.editable));
     QTRY_VERIFY(editor.isNull());
+
+    // An editor two levels down goes with the whole grid, and so does the pane's text.
+    grid.click(grid.editable, 1);
+    editor = grid.editorOf(grid.editable);
+    QVERIFY(editor);
+    QVERIFY(!grid.pane()->toPlainText().isEmpty());
     grid.widget.resetContent();
     QVERIFY(grid.widget.view()->items().isEmpty());
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(grid.pane()->toPlainText().trimmed().isEmpty());
 }
 
 void tst_PropertyGridView::inplaceButtonRouting()
