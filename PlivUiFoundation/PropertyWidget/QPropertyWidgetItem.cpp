@@ -232,7 +232,8 @@ void QPropertyWidgetItem::forwardInplaceButton(QAbstractButton* button)
 
 bool QPropertyWidgetItem::canAdopt(const QPropertyWidgetItem* item) const
 {
-    if (!item || item->m_parent || (m_model && item == m_model->rootItem))
+    // A grid's root has no parent either, but it is never anybody's child.
+    if (!item || item->m_parent || (item->m_model && item == item->m_model->rootItem))
         return false;
     for (const QPropertyWidgetItem* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
         if (ancestor == item)

@@ -168,6 +168,8 @@ void tst_PropertyGridModel::refusedAdoptions()
     QVERIFY(!child->addChildItem(category));
     QVERIFY(!child->addChildItem(child));
     QVERIFY(!category->addChildItem(child));
+    QVERIFY(!child->addChildItem(category->parent()));
+    QVERIFY(!other.addCategory(QString(), category->parent()));
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(grid.view.categories().size(), 1);
     QVERIFY(other.categories().isEmpty());
