@@ -258,10 +258,8 @@ void tst_PropertyGridView::commitColour()
     QVERIFY(edit->autoFillBackground());
     QCOMPARE(edit->color(), QColor(10, 20, 30));
     edit->setColor(QColor(1, 2, 3));
-    grid.view()->setCurrentIndex(grid.indexOf(grid.editable, 0));
-    grid.view()->closePersistentEditor(grid.indexOf(grid.color, 1));
-    emit grid.view()->itemDelegate()->commitData(edit);
-    QCOMPARE(grid.color->value(), QVariant(QColor(1, 2, 3)));
+    QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(grid.color->value(), QVariant(QColor(1, 2, 3)));
     QCOMPARE(viewChanged.count(), 1);
 }
 
