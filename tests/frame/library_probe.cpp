@@ -3,9 +3,9 @@
 // It must not link the library: the test is about what loading and unloading it does.
 //   library_probe LIBRARY_PATH
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QResource>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
 #include <dlfcn.h>
@@ -51,7 +51,7 @@ void report(const char* stage)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv); // PNG decoding needs no platform plugin
     if (argc != 2) {
         std::fprintf(stderr, "usage: library_probe LIBRARY_PATH\n");
         return 2;
