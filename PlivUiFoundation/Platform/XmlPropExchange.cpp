@@ -618,18 +618,18 @@ bool XmlPropExchange::saveFile(const QString& path, QString* error) const
 {
     const QByteArray xml = data();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
+    // Unbuffered and written to the end, so that the call that fails (a disk that fills up
+    // after a short write, say) is the one that tells the cause.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < xml.size();) {
+        const qint64 count = file.write(xml.constData() + done, xml.size() - done);
+        written = count > 0;
+        done += count;
     }
-    if (file.write(xml) != xml.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    written = written && file.commit();
+    if (!written && error)
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return written;
 }
 
 IPropExchange* XmlPropExchange::OpenSection(const std::wstring& name)

@@ -198,6 +198,7 @@ void tst_XmlPropExchange::roundTrip_data()
     QTest::newRow("escape lookalike") << std::wstring(L"S") << wide(L"_x0041_ _x00000041_");
     QTest::newRow("escape closed by escape") << std::wstring(L"S") << wide(L"_x0041\x01");
 
+    QTest::newRow("empty name") << std::wstring() << QVariant(1);
     QTest::newRow("name with space") << std::wstring(L"two words") << QVariant(1);
     QTest::newRow("name with digit first") << std::wstring(L"1st") << QVariant(1);
     QTest::newRow("name with colon") << std::wstring(L"a:b") << QVariant(1);
@@ -554,7 +555,7 @@ void tst_XmlPropExchange::files()
     QCOMPARE(loaded.data(), archive.data());
 
     QVERIFY(!archive.saveFile(dir.filePath("no/such/folder/sheet.xml"), &error));
-    QVERIFY2(error.contains("no/such/folder/sheet.xml"), qPrintable(error));
+    QVERIFY2(error.contains("no/such/folder/sheet.xml") && error.contains("No such file"), qPrintable(error));
     QVERIFY(!archive.saveFile(dir.path(), &error)); // a folder is not a file
     QVERIFY(QFileInfo(dir.path()).isDir());
 }
@@ -584,7 +585,7 @@ void tst_XmlPropExchange::failedSaveKeepsOldFile()
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!savedOk);
-    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(path) && error.contains("too large", Qt::CaseInsensitive), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
