@@ -6,6 +6,11 @@
 
 #include <cstdio>
 
+#if __has_include(<PlivUiFoundation/PropertyView/QUtil.h>)
+#include <PlivUiFoundation/PropertyView/QUtil.h>
+#define CONSUMER_HAS_QUTIL 1
+#endif
+
 namespace {
 
 int failures = 0;
@@ -60,7 +65,7 @@ int main(int argc, char** argv)
     useArchive();
     useDevService();
     check(QFile::exists(QStringLiteral(":/Images/SelectColor.png")), "resources");
-#if __has_include(<PlivUiFoundation/PropertyView/QUtil.h>)
+#ifdef CONSUMER_HAS_QUTIL
     check(QUtil::getPropertyList(&app, true).contains(QStringLiteral("objectName")), "QUtil::getPropertyList");
     check(QUtil::variantToString(QVariant(QPoint(1, 2))) == QStringLiteral("1 2"), "QUtil::variantToString");
 #endif
