@@ -40,6 +40,7 @@ public:
         , m_pos(m_begin)
     {
     }
+    Q_DISABLE_COPY_MOVE(TextBuilder)
     TextBuilder& add(char c)
     {
         if (m_pos != m_begin + Capacity)
@@ -152,7 +153,7 @@ QString unstretchedPolicyText(int horizontal, int vertical)
 
 QString sizePolicyText(const QSizePolicy& policy)
 {
-    // A policy is four bits per direction. The texts without stretch, all but every policy a
+    // A policy is four bits per direction. The texts without stretch, nearly every policy a
     // view shows, are made once and then shared.
     constexpr int policies = 16;
     const int horizontal = policy.horizontalPolicy();
@@ -253,7 +254,7 @@ QSizePolicy::Policy readPolicy(QStringView word)
     return QSizePolicy::Fixed;
 }
 
-// QString::toInt, with plain decimals of up to nine digits read directly: they are all but
+// QString::toInt, with plain decimals of up to nine digits read directly: they are nearly
 // every component a view shows, and they can neither overflow nor be read differently.
 int readInt(const QStringRef& text, bool& ok)
 {
@@ -380,8 +381,16 @@ BracedMatch matchCanonicalBracedQuad(const QString& text, QStringRef* captures)
     return BracedMatch::Canonical;
 }
 
-// Odd braced texts follow the expressions themselves. They are compiled once; each call works
-// on a copy, which shares the compiled form but keeps its own captures.
+// Odd braced texts follow the expressions themselves. They are compiled once, when made; each
+// call works on a copy, which shares the compiled form but keeps its own captures, so that the
+// shared original is only ever read.
+QRegExp compiled(const QString& pattern)
+{
+    QRegExp expression(pattern);
+    expression.isValid(); // compiles it
+    return expression;
+}
+
 bool matchRegExp(const QRegExp& pattern, const QString& text, QStringRef* captures)
 {
     QRegExp expression(pattern);
@@ -398,8 +407,9 @@ bool matchQuad(const QString& text, QStringRef* captures)
     if (braced == BracedMatch::Canonical)
         return true;
     if (braced == BracedMatch::Other) {
-        static const QRegExp twoPairs(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
-        static const QRegExp onePair(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
+        static const QRegExp twoPairs =
+            compiled(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
+        static const QRegExp onePair = compiled(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
         if (matchRegExp(twoPairs, text, captures) || matchRegExp(onePair, text, captures))
             return true;
     }
@@ -490,7 +500,7 @@ bool readRelativeFont(const QString& text, const QVariant& current, QVariant& re
     QFont font = qvariant_cast<QFont>(current);
     const qint64 pixels = QFontInfo(font).pixelSize();
     const qint64 wanted = text.at(0) == QLatin1Char('+') ? pixels + step : pixels - step;
-    // A font cannot shrink below one pixel; QFont would silently ignore such a size.
+    // A font cannot shrink below one pixel; QFont would refuse such a size and keep the old one.
     font.setPixelSize(int(qBound<qint64>(1, wanted, INT_MAX)));
     result = font;
     return true;
@@ -704,12 +714,13 @@ bool setProperty(const QObject* obj, const QString& name, const QVariant& value)
         written = number;
         isText = false;
     }
+    const QVariant::Type type = property.type();
     if (isText) {
         const QVariant current = property.read(obj);
-        if (!stringToVariant(value.toString(), property.type(), property.typeName(), written, current))
+        if (!stringToVariant(value.toString(), type, property.typeName(), written, current))
             return false;
     }
-    if (property.type() == QVariant::UserType && qstrcmp(written.typeName(), property.typeName()) != 0) {
+    if (type == QVariant::UserType && qstrcmp(written.typeName(), property.typeName()) != 0) {
         QVariant current = property.read(obj);
         if (userVariantFromString(current, value.toString()))
             written = std::move(current);

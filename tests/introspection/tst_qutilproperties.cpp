@@ -356,6 +356,14 @@ void tst_QUtilProperties::enumByIndexOnPlainProperty()
     QString text = QStringLiteral("stale");
     QVERIFY(!QUtil::enumPropertyValueToString(&m_sample, ratio, false, 2, text));
     QCOMPARE(text, QString());
+
+    // Parsing against no enumerator at all fails safely.
+    value = 99;
+    QVERIFY(!QUtil::stringToEnumValue(QStringLiteral("Two"), QMetaProperty(), value));
+    QCOMPARE(value, -1);
+    value = 99;
+    QVERIFY(!QUtil::stringToEnumSubValue(QStringLiteral("Two"), QMetaEnum(), value));
+    QCOMPARE(value, -1);
 }
 
 void tst_QUtilProperties::stringToEnumSubValue_data()
