@@ -3,6 +3,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
+#include "PlivUiFoundation/QWidget/QLineEditWithButton.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
@@ -134,8 +135,11 @@ QWidget* QPropertyWidgetItem::createEditor(QWidget* parent)
         return edit;
     }
     case EditorType_LineEditWithButton: {
-        auto* edit = new QLineEdit(parent); // the button editor follows
+        auto* edit = new QLineEditWithButton(parent);
         edit->setObjectName(QStringLiteral("edit"));
+        QAbstractButton* button = edit->inplaceButton();
+        connect(edit, &QLineEditWithButton::inplaceButtonClicked, this,
+                [this, button](QWidget*) { emit inplaceButtonClicked(button); });
         return edit;
     }
     case EditorType_ComboBox: {

@@ -1,6 +1,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemColor.h"
 
-#include <QtWidgets/QLineEdit>
+#include "PlivUiFoundation/QtUtils.h"
+#include "PlivUiFoundation/QWidget/QColorEdit.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
@@ -36,29 +37,34 @@ void QPropertyWidgetItemColor::paint(QPainter* painter, const QStyleOptionViewIt
 
 QWidget* QPropertyWidgetItemColor::createEditor(QWidget* parent)
 {
-    return new QLineEdit(parent); // the colour editor follows
+    auto* edit = new QColorEdit(parent);
+    edit->setAutoFillBackground(true);
+    return edit;
 }
 
 QVariant QPropertyWidgetItemColor::editorData(QWidget* editor)
 {
-    Q_UNUSED(editor)
+    if (auto* edit = qobject_cast<QColorEdit*>(editor))
+        return QVariant(edit->color());
     return QVariant();
 }
 
 void QPropertyWidgetItemColor::setEditorData(QWidget* editor, const QVariant& value) const
 {
-    Q_UNUSED(editor)
-    Q_UNUSED(value)
+    if (auto* edit = qobject_cast<QColorEdit*>(editor))
+        edit->setColor(toColor(value));
 }
 
 QString QPropertyWidgetItemColor::valueToDisplayText(const QVariant& value) const
 {
     const QColor color = toColor(value);
-    return QStringLiteral("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());
+    return pliv::QtUtils::ColorToString(color.isValid() ? color : QColor(0, 0, 0));
 }
 
 QVariant QPropertyWidgetItemColor::valueFromDisplayText(const QString& text) const
 {
-    Q_UNUSED(text)
-    return QVariant(QColor(0, 0, 0, 255));
+    QColor color;
+    if (!pliv::QtUtils::ColorFromString(text, color))
+        color = QColor(0, 0, 0, 255);
+    return QVariant(color);
 }

@@ -20,6 +20,8 @@ QPropertyWidgetView::QPropertyWidgetView(QWidget* parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_delegate = new QPropertyWidgetDelegate(this);
     setItemDelegate(m_delegate);
+    // Lets hosts queue and spy on the view's signals.
+    qRegisterMetaType<QPropertyWidgetItem*>();
 }
 
 QPropertyWidgetView::~QPropertyWidgetView()
