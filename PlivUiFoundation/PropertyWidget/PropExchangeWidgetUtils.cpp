@@ -9,6 +9,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
+#include <functional>
+
 namespace pliv {
 namespace PropExchangeUtils {
 
@@ -20,6 +22,18 @@ void exchangeAs(IPropExchange* exchange, const std::wstring& name, QVariant& val
 {
     PX_Value(exchange, name, plain);
     value = QVariant::fromValue(plain);
+}
+
+// Takes the widget's state with get, exchanges it, and while loading puts it back with set.
+template <typename Widget, typename Get, typename Set>
+void exchangeWidget(IPropExchange* exchange, const std::wstring& name, Widget* widget, Get get, Set set)
+{
+    if (!exchange || !widget)
+        return;
+    auto state = std::invoke(get, widget);
+    PX_Value(exchange, name, state);
+    if (exchange->IsLoading())
+        std::invoke(set, widget, state);
 }
 
 // The number a radio button stands for: its "UserData" when set, else its position.
@@ -82,42 +96,22 @@ void PX_Value(IPropExchange* exchange, const std::wstring& name, QVariant& value
 
 void PX_Widget(IPropExchange* exchange, const std::wstring& name, QLineEdit* edit)
 {
-    if (!exchange || !edit)
-        return;
-    QString text = edit->text();
-    PX_Value(exchange, name, text);
-    if (exchange->IsLoading())
-        edit->setText(text);
+    exchangeWidget(exchange, name, edit, &QLineEdit::text, &QLineEdit::setText);
 }
 
 void PX_Widget(IPropExchange* exchange, const std::wstring& name, QComboBox* comboBox)
 {
-    if (!exchange || !comboBox)
-        return;
-    QString text = comboBox->currentText();
-    PX_Value(exchange, name, text);
-    if (exchange->IsLoading())
-        comboBox->setCurrentText(text);
+    exchangeWidget(exchange, name, comboBox, &QComboBox::currentText, &QComboBox::setCurrentText);
 }
 
 void PX_Widget(IPropExchange* exchange, const std::wstring& name, QCheckBox* checkBox)
 {
-    if (!exchange || !checkBox)
-        return;
-    bool checked = checkBox->isChecked();
-    PX_Value(exchange, name, checked);
-    if (exchange->IsLoading())
-        checkBox->setChecked(checked);
+    exchangeWidget(exchange, name, checkBox, &QCheckBox::isChecked, &QCheckBox::setChecked);
 }
 
 void PX_Widget(IPropExchange* exchange, const std::wstring& name, QColorComboBox* comboBox)
 {
-    if (!exchange || !comboBox)
-        return;
-    QColor colour = comboBox->currentColor();
-    PX_Value(exchange, name, colour);
-    if (exchange->IsLoading())
-        comboBox->setCurrentColor(colour);
+    exchangeWidget(exchange, name, comboBox, &QColorComboBox::currentColor, &QColorComboBox::setCurrentColor);
 }
 
 void PX_Widget(IPropExchange* exchange, const std::wstring& name, QButtonGroup* group)
