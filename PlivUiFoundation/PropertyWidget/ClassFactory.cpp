@@ -74,7 +74,9 @@ T* ClassFactory<T>::Create(const std::string& name)
     if (!creator || !*creator)
         return nullptr;
     try {
-        return (*creator)();
+        // Called through a copy: a creator may register or unregister names, its own included.
+        const Creator call = *creator;
+        return call();
     } catch (...) {
         return nullptr;
     }

@@ -109,6 +109,10 @@ void tst_ClassFactory::failingCreatorsMakeNothing_data()
     QTest::newRow("empty") << Factory::Creator();
     QTest::newRow("throwing") << Factory::Creator([]() -> PropertyWidgetItem* { throw std::runtime_error("no"); });
     QTest::newRow("null") << Factory::Creator([]() -> PropertyWidgetItem* { return nullptr; });
+    QTest::newRow("unregistering itself") << Factory::Creator([]() -> PropertyWidgetItem* {
+        Factory::Get()->UnRegisterCreateHelper("Broken");
+        return nullptr;
+    });
 }
 
 void tst_ClassFactory::failingCreatorsMakeNothing()

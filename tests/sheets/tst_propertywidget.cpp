@@ -11,6 +11,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
 
 #include <functional>
 
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void buildingTwiceAppends();
     void whereValuesAreKept();
     void mismatchedValueArchiveChangesNothing();
+    void clickOnCheckBoxCellTogglesOnce();
     void buildAndRoundTripScaleLinearly();
 };
 
@@ -388,6 +390,30 @@ void tst_PropertyWidget::mismatchedValueArchiveChangesNothing()
         QCOMPARE(items.at(i)->value(), before.at(i));
         QCOMPARE(items.at(i)->value().userType(), before.at(i).userType());
     }
+}
+
+void tst_PropertyWidget::clickOnCheckBoxCellTogglesOnce()
+{
+    PropertyWidget sheet;
+    QVERIFY(build(sheet, sheetXml(R"(<Category Caption="Fill"><PropertyItem Class="PropertyWidgetItemBool" Caption="Filled"
+        CheckBoxStyle="true" TrueFalseText="Filled,Hollow"/></Category>)")));
+    sheet.resize(400, 300);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QPropertyWidgetItem* item = sheet.categories().at(0)->children().at(0);
+    QPropertyWidgetView* view = sheet.view();
+    const QModelIndex valueCell = view->model()->index(0, 1, view->model()->index(0, 0));
+    const QRect cell = view->visualRect(valueCell);
+    QVERIFY(cell.isValid());
+
+    QSignalSpy changed(view, &QPropertyWidgetView::valueChanged);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(item->value(), QVariant(true));
+    QCOMPARE(changed.count(), 1);
+    auto* editor = view->viewport()->findChild<QCheckBox*>();
+    QVERIFY(editor);
+    QVERIFY(editor->isChecked());
+    QCOMPARE(editor->text(), QStringLiteral("Filled"));
 }
 
 void tst_PropertyWidget::buildAndRoundTripScaleLinearly()
