@@ -31,6 +31,12 @@ QPropertyWidget::QPropertyWidget(QWidget* parent)
 
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged,
             this, &QPropertyWidget::onCurrentRowChanged);
+    // The selection model tells of a lost current row only when the row itself is removed, not
+    // when one of its ancestors is; the pane must not go on describing a deleted item.
+    connect(m_view->model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!m_view->currentIndex().isValid())
+            onCurrentRowChanged(QModelIndex(), QModelIndex());
+    });
     connect(m_view, &QPropertyWidgetView::valueChanged, this, &QPropertyWidget::valueChanged);
 }
 
@@ -38,6 +44,7 @@ QPropertyWidget::~QPropertyWidget()
 {
     // The view outlives this object's own destructor; its selection changes must not reach it.
     disconnect(m_view->selectionModel(), nullptr, this, nullptr);
+    disconnect(m_view->model(), nullptr, this, nullptr);
     disconnect(m_view, nullptr, this, nullptr);
 }
 

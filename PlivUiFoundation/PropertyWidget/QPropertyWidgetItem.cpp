@@ -5,6 +5,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 #include "PlivUiFoundation/QWidget/QLineEditWithButton.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -114,9 +115,12 @@ void QPropertyWidgetItem::setValue(const QVariant& value)
     m_value = value;
     if (m_model)
         m_model->valueChanged(this);
+    // A receiver of the view's signal may remove this item from the grid.
+    const QPointer<QPropertyWidgetItem> self(this);
     if (m_view)
         emit m_view->valueChanged(this, value);
-    emit valueChanged(value);
+    if (self)
+        emit valueChanged(value);
 }
 
 void QPropertyWidgetItem::paint(QPainter* painter, const QStyleOptionViewItem& option) const
@@ -228,7 +232,8 @@ void QPropertyWidgetItem::forwardInplaceButton(QAbstractButton* button)
 
 bool QPropertyWidgetItem::canAdopt(const QPropertyWidgetItem* item) const
 {
-    if (!item || item->m_parent || (m_model && item == m_model->rootItem))
+    // A grid's root has no parent either, but it is never anybody's child.
+    if (!item || item->m_parent || (item->m_model && item == item->m_model->rootItem))
         return false;
     for (const QPropertyWidgetItem* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
         if (ancestor == item)

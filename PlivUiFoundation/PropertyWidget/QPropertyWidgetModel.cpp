@@ -2,6 +2,8 @@
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 
+#include <QtCore/QPointer>
+
 namespace {
 constexpr int ColumnCount = 2;
 constexpr int ValueColumn = 1;
@@ -197,9 +199,14 @@ bool QPropertyWidgetModel::setData(const QModelIndex& index, const QVariant& val
 {
     if (!index.isValid() || index.model() != this || role != Qt::EditRole)
         return false;
-    // The item may refuse the value; the edit counts as handled either way.
-    itemFromIndex(index)->setValue(value);
-    emit dataChanged(index, index, {Qt::EditRole});
+    // The item may refuse the value; the edit counts as handled either way. Receivers of its
+    // notifications may change the tree, so the index is looked up afresh.
+    const QPointer<QPropertyWidgetItem> item = itemFromIndex(index);
+    const int column = index.column();
+    item->setValue(value);
+    const QModelIndex changed = indexOfItem(item, column);
+    if (changed.isValid())
+        emit dataChanged(changed, changed, {Qt::EditRole});
     return true;
 }
 

@@ -168,6 +168,8 @@ void tst_PropertyGridModel::refusedAdoptions()
     QVERIFY(!child->addChildItem(category));
     QVERIFY(!child->addChildItem(child));
     QVERIFY(!category->addChildItem(child));
+    QVERIFY(!child->addChildItem(category->parent()));
+    QVERIFY(!other.addCategory(QString(), category->parent()));
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(grid.view.categories().size(), 1);
     QVERIFY(other.categories().isEmpty());
@@ -387,30 +389,50 @@ void tst_PropertyGridModel::largeGrid()
     // Per-row lookups must not search sibling lists, or a grid this size grinds to a halt.
     constexpr int Count = 100000;
     QPropertyWidgetView view;
+    QAbstractItemModel* model = view.model();
     QPropertyWidgetItem* category = view.addCategory(QStringLiteral("C"), nullptr);
-    QElapsedTimer timer;
-    timer.start();
     QList<QPropertyWidgetItem*> items;
     items.reserve(Count);
     for (int i = 0; i < Count; ++i) {
         items.append(category->addChildItem(new QPropertyWidgetItem(QString::number(i))));
         items.last()->setId(unsigned(i));
     }
-    QSignalSpy dataChanged(view.model(), &QAbstractItemModel::dataChanged);
-    for (QPropertyWidgetItem* item : qAsConst(items))
-        item->setValue(1);
-    QCOMPARE(dataChanged.count(), Count);
-    QCOMPARE(dataChanged.last()[0].value<QModelIndex>().row(), Count - 1);
-    QAbstractItemModel* model = view.model();
+    // Rows far down the list, where a search among siblings would cost the most.
+    constexpr int Deep = 1000;
+    for (int i = Count - Deep; i < Count; ++i)
+        items[i]->addChildItem(new QPropertyWidgetItem(QString()));
+    int lastChangedRow = -1;
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex& topLeft) { lastChangedRow = topLeft.row(); });
     const QModelIndex categoryIndex = model->index(0, 0);
-    for (int row = 0; row < Count; row += 997)
-        QCOMPARE(model->parent(model->index(row, 1, categoryIndex)), categoryIndex);
+
+    QElapsedTimer timer;
+    timer.start();
+    int wrongParents = 0;
+    for (int round = 0; round < Count / Deep; ++round) {
+        for (int row = Count - Deep; row < Count; ++row) {
+            const QModelIndex item = model->index(row, 0, categoryIndex);
+            wrongParents += model->parent(model->index(0, 1, item)) != item;
+        }
+    }
+    QCOMPARE(wrongParents, 0);
+    qint64 elapsed = timer.restart();
+    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("parent(): %1 ms").arg(elapsed)));
+
+    int missed = 0;
+    for (int row = 0; row < Count; ++row) {
+        items[row]->setValue(row);
+        missed += lastChangedRow != row;
+    }
+    QCOMPARE(missed, 0);
+    elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("setValue(): %1 ms for %2 rows").arg(elapsed).arg(Count)));
+
     QCOMPARE(view.findItem(Count - 1), items.last());
     QCOMPARE(view.items().size(), Count);
     category->removeChildItem(items[Count / 2]);
-    QCOMPARE(model->index(Count / 2, 0, categoryIndex).data().toString(), QString::number(Count / 2 + 1));
-    qint64 elapsed = timer.elapsed();
-    QVERIFY2(elapsed < 20000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+    items.last()->setValue(-1);
+    QCOMPARE(lastChangedRow, Count - 2);
     view.resetContent();
     QCOMPARE(model->rowCount(), 0);
 }

@@ -89,6 +89,8 @@ private slots:
     void commitComboBox();
     void commitColour();
     void escapeKeepsValue();
+    void clickAnotherValueCommits();
+    void receiverRemovesEditedItem();
     void removeWhileEditing();
     void inplaceButtonRouting();
     void paintsDisplayText();
@@ -256,10 +258,8 @@ void tst_PropertyGridView::commitColour()
     QVERIFY(edit->autoFillBackground());
     QCOMPARE(edit->color(), QColor(10, 20, 30));
     edit->setColor(QColor(1, 2, 3));
-    grid.view()->setCurrentIndex(grid.indexOf(grid.editable, 0));
-    grid.view()->closePersistentEditor(grid.indexOf(grid.color, 1));
-    emit grid.view()->itemDelegate()->commitData(edit);
-    QCOMPARE(grid.color->value(), QVariant(QColor(1, 2, 3)));
+    QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(grid.color->value(), QVariant(QColor(1, 2, 3)));
     QCOMPARE(viewChanged.count(), 1);
 }
 
@@ -279,6 +279,45 @@ void tst_PropertyGridView::escapeKeepsValue()
     QCOMPARE(itemChanged.count(), 0);
 }
 
+void tst_PropertyGridView::clickAnotherValueCommits()
+{
+    ShownGrid grid;
+    QApplication::setActiveWindow(&grid.widget);
+    QVERIFY(QTest::qWaitForWindowActive(&grid.widget));
+    QSignalSpy viewChanged(grid.view(), &QPropertyWidgetView::valueChanged);
+    grid.click(grid.editable, 1);
+    auto* edit = qobject_cast<QLineEdit*>(grid.editorOf(grid.editable));
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("7"));
+
+    grid.click(grid.button, 1);
+    QCOMPARE(grid.editable->value(), QVariant(QStringLiteral("7")));
+    QCOMPARE(viewChanged.count(), 1);
+    QTRY_VERIFY(!grid.editorOf(grid.editable));
+    QVERIFY(qobject_cast<QLineEditWithButton*>(grid.editorOf(grid.button)));
+    QCOMPARE(grid.button->presses.size(), 1);
+}
+
+void tst_PropertyGridView::receiverRemovesEditedItem()
+{
+    ShownGrid grid;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.widget));
+    QPointer<ProbeItem> edited = grid.editable;
+    QSignalSpy itemChanged(grid.editable, &QPropertyWidgetItem::valueChanged);
+    connect(grid.view(), &QPropertyWidgetView::valueChanged, grid.view(),
+            [&](QPropertyWidgetItem* item) { grid.category->removeChildItem(item); });
+    grid.click(grid.editable, 1);
+    auto* edit = qobject_cast<QLineEdit*>(grid.editorOf(grid.editable));
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("gone"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(edited.isNull());
+    QCOMPARE(itemChanged.count(), 0);
+    QCOMPARE(grid.category->children().size(), 4);
+    QTRY_VERIFY(!grid.editing());
+}
+
 void tst_PropertyGridView::removeWhileEditing()
 {
     ShownGrid grid;
@@ -289,8 +328,16 @@ void tst_PropertyGridView::removeWhileEditing()
     grid.category->removeChildItem(grid.button);
     QVERIFY(!grid.editorOf(grid.editable));
     QTRY_VERIFY(editor.isNull());
+
+    // An editor two levels down goes with the whole grid, and so does the pane's text.
+    grid.click(grid.editable, 1);
+    editor = grid.editorOf(grid.editable);
+    QVERIFY(editor);
+    QVERIFY(!grid.pane()->toPlainText().isEmpty());
     grid.widget.resetContent();
     QVERIFY(grid.widget.view()->items().isEmpty());
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(grid.pane()->toPlainText().trimmed().isEmpty());
 }
 
 void tst_PropertyGridView::inplaceButtonRouting()
