@@ -418,8 +418,7 @@ void tst_PropertyWidget::clickOnCheckBoxCellTogglesOnce()
 
 void tst_PropertyWidget::buildAndRoundTripScaleLinearly()
 {
-    // Build a sheet of n items from a definition, store their values and load them back;
-    // the time for 4n must stay well below the 16 times a quadratic step would need.
+    // Build a sheet of n items from a definition, store their values and load them back.
     const auto run = [](int count) {
         QByteArray body = "<Category Caption=\"Big\" Expanded=\"false\">";
         for (int i = 0; i < count; ++i) {
@@ -447,16 +446,12 @@ void tst_PropertyWidget::buildAndRoundTripScaleLinearly()
     };
 
     run(500); // warm up
-    qint64 small = std::numeric_limits<qint64>::max();
-    qint64 large = std::numeric_limits<qint64>::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        small = qMin(small, run(2500).first);
-        const auto big = run(10000);
-        QCOMPARE(big.second, 10000);
-        large = qMin(large, big.first);
-    }
-    QVERIFY2(large < small * 9, qPrintable(QStringLiteral("2500 items: %1 ms, 10000 items: %2 ms")
-                                               .arg(small / 1e6).arg(large / 1e6)));
+    const qint64 small = run(1250).first;
+    const auto large = run(10000);
+    QCOMPARE(large.second, 10000);
+    // Linear growth takes 8 times as long, quadratic 64 times.
+    QVERIFY2(large.first < small * 24, qPrintable(QStringLiteral("1250 items: %1 ms, 10000 items: %2 ms")
+                                                      .arg(small / 1e6).arg(large.first / 1e6)));
 }
 
 QTEST_MAIN(tst_PropertyWidget)
