@@ -5,6 +5,8 @@
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
 
+#include <QtCore/QPointer>
+
 #include <vector>
 
 namespace {
@@ -29,7 +31,7 @@ void applyExpansion(QPropertyWidgetItem* item)
 }
 
 // The persistent items beneath parent that take part in a value exchange.
-void collectValueItems(const QPropertyWidgetItem* parent, std::vector<PropertyWidgetItem*>& items)
+void collectValueItems(const QPropertyWidgetItem* parent, std::vector<QPointer<PropertyWidgetItem>>& items)
 {
     for (QPropertyWidgetItem* child : parent->children()) {
         auto* item = qobject_cast<PropertyWidgetItem*>(child);
@@ -38,7 +40,7 @@ void collectValueItems(const QPropertyWidgetItem* parent, std::vector<PropertyWi
         if (item->isCategory())
             collectValueItems(item, items);
         else
-            items.push_back(item);
+            items.emplace_back(item);
     }
 }
 
@@ -80,12 +82,15 @@ void PropertyWidget::DoValueExchange(pliv::IPropExchange* exchange)
 {
     if (!exchange)
         return;
-    std::vector<PropertyWidgetItem*> items;
+    // Guarded: a host's slot on valueChanged may take items out of the grid while loading.
+    std::vector<QPointer<PropertyWidgetItem>> items;
     const QList<QPropertyWidgetItem*> topLevel = categories();
     for (const QPropertyWidgetItem* category : topLevel)
         collectValueItems(category, items);
 
-    for (PropertyWidgetItem* item : items) {
+    for (const QPointer<PropertyWidgetItem>& item : items) {
+        if (!item)
+            continue;
         const std::wstring section = pliv::StringUtils::Trim(item->section(), nullptr);
         if (!section.empty()) {
             pliv::PropExchangeSection sectionExchange(exchange->OpenSection(section));

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void buildingTwiceAppends();
     void whereValuesAreKept();
     void mismatchedValueArchiveChangesNothing();
+    void gridEmptiedWhileLoading();
     void clickOnCheckBoxCellTogglesOnce();
     void buildAndRoundTripScaleLinearly();
 };
@@ -390,6 +391,22 @@ void tst_PropertyWidget::mismatchedValueArchiveChangesNothing()
         QCOMPARE(items.at(i)->value(), before.at(i));
         QCOMPARE(items.at(i)->value().userType(), before.at(i).userType());
     }
+}
+
+void tst_PropertyWidget::gridEmptiedWhileLoading()
+{
+    PropertyWidget sheet;
+    QVERIFY(build(sheet, sheetXml(R"(<Category Caption="A"><PropertyItem PropName="a"/><PropertyItem PropName="b"/></Category>)")));
+    pliv::XmlPropExchange values;
+    QVERIFY(values.loadData(R"(<PropExchange a="1" b="2"/>)"));
+    int changes = 0;
+    connect(sheet.view(), &QPropertyWidgetView::valueChanged, &sheet, [&sheet, &changes] {
+        ++changes;
+        sheet.resetContent();
+    });
+    sheet.DoValueExchange(&values);
+    QCOMPARE(changes, 1);
+    QVERIFY(sheet.categories().isEmpty());
 }
 
 void tst_PropertyWidget::clickOnCheckBoxCellTogglesOnce()
