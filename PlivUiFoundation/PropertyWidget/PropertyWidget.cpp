@@ -65,16 +65,21 @@ void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
         // an item it does not give away, so it is neither placed nor deleted here.
         if (!addCategory(category->caption(), category))
             return;
-        forEachSection(categorySection, L"PropertyItem", [category](pliv::IPropExchange* entrySection) {
+        // Guarded: expanding rows reaches the view, and a host's slot there may empty the grid.
+        const QPointer<PropertyWidgetItem> guard(category);
+        forEachSection(categorySection, L"PropertyItem", [&guard](pliv::IPropExchange* entrySection) {
+            if (!guard)
+                return;
             PropertyWidgetItem* item = createItem(entrySection);
             if (!item)
                 return;
-            if (!category->addChildItem(item))
-                return;
+            if (!guard->addChildItem(item))
+                return; // placed elsewhere already, like a refused category
             if (!item->children().isEmpty())
                 applyExpansion(item);
         });
-        applyExpansion(category);
+        if (guard)
+            applyExpansion(guard);
     });
 }
 
