@@ -65,8 +65,9 @@ private:
     QString m_trueText;
     QString m_falseText;
     bool m_checkBoxStyle = false;
-    // Owned. Guarded because it is re-parented to the view for painting.
-    QPointer<QCheckBox> m_paintCheckBox;
+    // Paints the check-box style; owned, made on the first such paint. Guarded because it is
+    // re-parented to the view, which could delete it first.
+    mutable QPointer<QCheckBox> m_paintCheckBox;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_PROPERTYWIDGETITEMBOOL_H
