@@ -103,6 +103,7 @@ bool PropertyWidgetItemBool::eventFilter(QObject* watched, QEvent* event)
     m_value = QVariant(checked);
     checkBox->setChecked(checked);
     checkBox->setText(textFor(checked));
+    checkBox->setDown(false); // it saw the press but will not see this release
     return true;
 }
 
