@@ -15,8 +15,8 @@ class QCheckBox;
  * check-box style, shown and edited as a check box; a left click on the value cell then
  * toggles the value.
  *
- * Definition entries after the base ones: "TrueFalseText" (the two texts joined by a comma)
- * and "CheckBoxStyle". Registered as "PropertyWidgetItemBool".
+ * Definition entries after the base ones: "TrueFalseText" (the two texts joined by a comma;
+ * the two choices take them on too) and "CheckBoxStyle". Registered as "PropertyWidgetItemBool".
  */
 class PLIVUIFOUNDATION_EXPORT PropertyWidgetItemBool : public PropertyWidgetItem
 {
