@@ -155,6 +155,7 @@ private slots:
     void loadingAbsentSection();
     void enumeratePaths_data();
     void enumeratePaths();
+    void enumerateBackward();
     void handlesOutliveArchive();
     void malformed_data();
     void malformed();
@@ -198,6 +199,7 @@ void tst_XmlPropExchange::roundTrip_data()
     QTest::newRow("escape lookalike") << std::wstring(L"S") << wide(L"_x0041_ _x00000041_");
     QTest::newRow("escape closed by escape") << std::wstring(L"S") << wide(L"_x0041\x01");
 
+    QTest::newRow("empty name") << std::wstring() << QVariant(1);
     QTest::newRow("name with space") << std::wstring(L"two words") << QVariant(1);
     QTest::newRow("name with digit first") << std::wstring(L"1st") << QVariant(1);
     QTest::newRow("name with colon") << std::wstring(L"a:b") << QVariant(1);
@@ -433,6 +435,21 @@ void tst_XmlPropExchange::enumeratePaths()
     QCOMPARE(sectionTexts(&archive, path.toStdWString()), expected);
 }
 
+void tst_XmlPropExchange::enumerateBackward()
+{
+    pliv::XmlPropExchange archive;
+    QVERIFY(archive.loadData("<PropExchange><K>1</K><K>2</K><K>3</K></PropExchange>"));
+    PropExchangeEnumeratorPtr sections(archive.EnumerateSections(L"K"));
+    QStringList texts;
+    for (int position = sections->StartPosition(0, false); position != 0;) {
+        PropExchangeSection section(sections->NextSection(position));
+        texts << QString::fromStdWString(stringOf(&section, L""));
+    }
+    QCOMPARE(texts, QStringList({"3", "2", "1"}));
+    QCOMPARE(sections->StartPosition(2, true), 2);
+    QCOMPARE(sections->StartPosition(4, true), 0);
+}
+
 void tst_XmlPropExchange::handlesOutliveArchive()
 {
     auto archive = std::make_unique<pliv::XmlPropExchange>();
@@ -463,6 +480,7 @@ void tst_XmlPropExchange::malformed_data()
     QTest::newRow("empty") << QByteArray() << "line 1" << "Premature end";
     QTest::newRow("not xml") << QByteArray("Width=3") << "line 1" << "";
     QTest::newRow("unclosed") << QByteArray("<PropExchange>\n<A>\n</PropExchange>") << "line 3" << "";
+    QTest::newRow("mismatched tags") << QByteArray("<PropExchange>\n<A></B></PropExchange>") << "line 2" << "";
     QTest::newRow("wrong root") << QByteArray("\n<Archive/>") << "line 2" << "root element";
     QTest::newRow("two roots") << QByteArray("<PropExchange/>\n<PropExchange/>") << "line 2" << "Extra content";
     QTest::newRow("internal entities")
@@ -554,7 +572,7 @@ void tst_XmlPropExchange::files()
     QCOMPARE(loaded.data(), archive.data());
 
     QVERIFY(!archive.saveFile(dir.filePath("no/such/folder/sheet.xml"), &error));
-    QVERIFY2(error.contains("no/such/folder/sheet.xml"), qPrintable(error));
+    QVERIFY2(error.contains("no/such/folder/sheet.xml") && error.contains("No such file"), qPrintable(error));
     QVERIFY(!archive.saveFile(dir.path(), &error)); // a folder is not a file
     QVERIFY(QFileInfo(dir.path()).isDir());
 }
@@ -584,7 +602,7 @@ void tst_XmlPropExchange::failedSaveKeepsOldFile()
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!savedOk);
-    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(path) && error.contains("too large", Qt::CaseInsensitive), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
