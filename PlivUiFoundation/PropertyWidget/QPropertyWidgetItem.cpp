@@ -29,9 +29,7 @@ QPropertyWidgetItem::~QPropertyWidgetItem()
             m_parent->detachChild(m_row);
     }
     m_constraints.reset();
-    const QList<QPropertyWidgetItem*> children = takeChildren();
-    for (QPropertyWidgetItem* child : children)
-        delete child;
+    qDeleteAll(takeChildren());
 }
 
 QPropertyWidgetItem* QPropertyWidgetItem::addChildItem(QPropertyWidgetItem* item)
@@ -61,31 +59,28 @@ void QPropertyWidgetItem::clear()
         m_model->clearChildren(this);
         return;
     }
-    const QList<QPropertyWidgetItem*> children = takeChildren();
-    for (QPropertyWidgetItem* child : children)
-        delete child;
+    qDeleteAll(takeChildren());
 }
 
 void QPropertyWidgetItem::expand()
 {
-    if (!m_model || !m_view)
-        return;
-    const QModelIndex index = m_model->indexOfItem(this, 0);
-    if (!index.isValid() || m_view->isExpanded(index))
-        return;
-    m_view->setExpanded(index, true);
-    m_expanded = true;
+    showExpanded(true);
 }
 
 void QPropertyWidgetItem::collapse()
 {
+    showExpanded(false);
+}
+
+void QPropertyWidgetItem::showExpanded(bool expanded)
+{
     if (!m_model || !m_view)
         return;
     const QModelIndex index = m_model->indexOfItem(this, 0);
-    if (!index.isValid() || !m_view->isExpanded(index))
+    if (!index.isValid() || m_view->isExpanded(index) == expanded)
         return;
-    m_view->setExpanded(index, false);
-    m_expanded = false;
+    m_view->setExpanded(index, expanded);
+    m_expanded = expanded;
 }
 
 QString QPropertyWidgetItem::caption() const { return m_caption; }

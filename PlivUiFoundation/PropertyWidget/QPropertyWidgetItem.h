@@ -129,6 +129,7 @@ private:
     friend class QPropertyWidgetView;
 
     void forwardInplaceButton(QAbstractButton* button);
+    void showExpanded(bool expanded);
     bool canAdopt(const QPropertyWidgetItem* item) const;
     void attachChild(QPropertyWidgetItem* child);
     QPropertyWidgetItem* detachChild(int row);

@@ -7,6 +7,14 @@
 namespace {
 constexpr int ColumnCount = 2;
 constexpr int ValueColumn = 1;
+
+// Depth-first walks keep an explicit stack, so deep trees cannot overflow the call stack;
+// children go on it last first so that they come off it in order.
+void pushChildren(QList<QPropertyWidgetItem*>& stack, const QList<QPropertyWidgetItem*>& children)
+{
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        stack.append(*it);
+}
 }
 
 QPropertyWidgetModel::QPropertyWidgetModel(QPropertyWidgetView* view, QObject* parent)
@@ -91,9 +99,7 @@ void QPropertyWidgetModel::clearChildren(QPropertyWidgetItem* parent)
     if (!owns(parent) || parent->m_children.isEmpty())
         return;
     beginRemoveRows(indexOfItem(parent, 0), 0, parent->m_children.size() - 1);
-    const QList<QPropertyWidgetItem*> children = parent->takeChildren();
-    for (QPropertyWidgetItem* child : children)
-        delete child;
+    qDeleteAll(parent->takeChildren());
     endRemoveRows();
 }
 
@@ -115,19 +121,15 @@ QList<QPropertyWidgetItem*> QPropertyWidgetModel::categories() const
 
 QList<QPropertyWidgetItem*> QPropertyWidgetModel::items() const
 {
-    // Depth-first with an explicit stack of pending siblings, so deep trees cannot overflow.
     QList<QPropertyWidgetItem*> result;
     QList<QPropertyWidgetItem*> pending;
-    for (int i = rootItem->m_children.size() - 1; i >= 0; --i)
-        pending.append(rootItem->m_children.at(i));
+    pushChildren(pending, rootItem->m_children);
     while (!pending.isEmpty()) {
         QPropertyWidgetItem* item = pending.takeLast();
-        if (item->m_children.isEmpty()) {
+        if (item->m_children.isEmpty())
             result.append(item);
-            continue;
-        }
-        for (int i = item->m_children.size() - 1; i >= 0; --i)
-            pending.append(item->m_children.at(i));
+        else
+            pushChildren(pending, item->m_children);
     }
     return result;
 }
@@ -135,14 +137,12 @@ QList<QPropertyWidgetItem*> QPropertyWidgetModel::items() const
 QPropertyWidgetItem* QPropertyWidgetModel::findItem(unsigned int id) const
 {
     QList<QPropertyWidgetItem*> pending;
-    for (int i = rootItem->m_children.size() - 1; i >= 0; --i)
-        pending.append(rootItem->m_children.at(i));
+    pushChildren(pending, rootItem->m_children);
     while (!pending.isEmpty()) {
         QPropertyWidgetItem* item = pending.takeLast();
         if (item->m_id == id)
             return item;
-        for (int i = item->m_children.size() - 1; i >= 0; --i)
-            pending.append(item->m_children.at(i));
+        pushChildren(pending, item->m_children);
     }
     return nullptr;
 }
