@@ -8,7 +8,6 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
@@ -116,7 +115,7 @@ private Q_SLOTS:
     void mismatchedValueArchiveChangesNothing();
     void gridEmptiedWhileLoading();
     void clickOnCheckBoxCellTogglesOnce();
-    void buildAndRoundTripScaleLinearly();
+    void largeSheetRoundTrip();
 };
 
 void tst_PropertyWidget::buildsTheExampleSheet()
@@ -433,42 +432,39 @@ void tst_PropertyWidget::clickOnCheckBoxCellTogglesOnce()
     QCOMPARE(editor->text(), QStringLiteral("Filled"));
 }
 
-void tst_PropertyWidget::buildAndRoundTripScaleLinearly()
+void tst_PropertyWidget::largeSheetRoundTrip()
 {
-    // Build a sheet of n items from a definition, store their values and load them back.
-    const auto run = [](int count) {
-        QByteArray body = "<Category Caption=\"Big\" Expanded=\"false\">";
-        for (int i = 0; i < count; ++i) {
-            body += "<PropertyItem Class=\"PropertyWidgetItemDouble\" Section=\"S" + QByteArray::number(i % 10)
-                + "\" PropName=\"P" + QByteArray::number(i) + "\"/>";
-        }
-        body += "</Category>";
-        const QByteArray xml = sheetXml(body);
+    // A large sheet: every item built in archive order, and every value stored and loaded
+    // back into a second sheet. Its speed is measured by the benchmark, not here.
+    constexpr int Count = 10000;
+    QByteArray body = "<Category Caption=\"Big\" Expanded=\"false\">";
+    for (int i = 0; i < Count; ++i) {
+        body += "<PropertyItem Class=\"PropertyWidgetItemDouble\" Section=\"S" + QByteArray::number(i % 10)
+            + "\" PropName=\"P" + QByteArray::number(i) + "\"/>";
+    }
+    body += "</Category>";
+    pliv::XmlPropExchange definition;
+    QVERIFY(definition.loadData(sheetXml(body)));
 
-        QElapsedTimer timer;
-        timer.start();
-        PropertyWidget sheet;
-        pliv::XmlPropExchange definition;
-        definition.loadData(xml);
-        sheet.DoPropExchange(&definition);
-        int i = 0;
-        for (QPropertyWidgetItem* item : sheet.categories().at(0)->children())
-            item->setValue(QVariant(double(++i)));
-        pliv::XmlPropExchange values;
-        sheet.DoValueExchange(&values);
-        values.setLoading(true);
-        sheet.DoValueExchange(&values);
-        const qint64 elapsed = timer.nsecsElapsed();
-        return qMakePair(elapsed, sheet.categories().at(0)->children().size());
-    };
+    PropertyWidget source;
+    source.DoPropExchange(&definition);
+    QCOMPARE(source.categories().at(0)->children().size(), Count);
+    int i = 0;
+    for (QPropertyWidgetItem* item : source.categories().at(0)->children())
+        item->setValue(QVariant(double(++i)));
+    pliv::XmlPropExchange values;
+    source.DoValueExchange(&values);
 
-    run(500); // warm up
-    const qint64 small = run(1250).first;
-    const auto large = run(10000);
-    QCOMPARE(large.second, 10000);
-    // Linear growth takes 8 times as long, quadratic 64 times.
-    QVERIFY2(large.first < small * 24, qPrintable(QStringLiteral("1250 items: %1 ms, 10000 items: %2 ms")
-                                                      .arg(small / 1e6).arg(large.first / 1e6)));
+    PropertyWidget target;
+    target.DoPropExchange(&definition);
+    values.setLoading(true);
+    target.DoValueExchange(&values);
+    const QList<QPropertyWidgetItem*> loaded = target.categories().at(0)->children();
+    QCOMPARE(loaded.size(), Count);
+    int wrong = 0;
+    for (int row = 0; row < Count; ++row)
+        wrong += loaded.at(row)->value() != QVariant(double(row + 1));
+    QCOMPARE(wrong, 0);
 }
 
 QTEST_MAIN(tst_PropertyWidget)
