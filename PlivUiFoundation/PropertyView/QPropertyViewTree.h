@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtCore/QRegExp>
 #include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QTreeView>
@@ -151,9 +152,10 @@ protected:
 
 private:
     void attachModel();
-    void setExpandedBelow(QPropertyViewItem* item, bool expanded);
+    void setItemExpanded(QPropertyViewItem* item, bool expanded);
     void setItemTreeExpanded(QPropertyViewItem* item, bool expanded);
-    void scrollToIndex(const QModelIndex& index);
+    void setAllExpanded(QPropertyViewItem* item, bool expanded);
+    void setExpandedBelow(QPropertyViewItem* item, bool expanded);
 
     QPropertyViewModel* model;
     QPropertyViewFilter* filterProxy;
@@ -164,7 +166,7 @@ private:
     bool mouseIndSet = false;
     bool shownOnce = false;
     QPersistentModelIndex mouseInd;
-    QPropertyViewItem* contextItem = nullptr;
+    QPointer<QPropertyViewItem> contextItem; // items are deleted by model resets
     QPoint menuPos;
 };
 

@@ -1,0 +1,129 @@
+#include "PlivUiFoundation/QWidget/QColorComboBox.h"
+
+#include "PlivUiFoundation/LibraryTranslate_p.h"
+#include "PlivUiFoundation/QtUtils.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QColorDialog>
+
+namespace {
+
+const QSize SwatchSize(18, 18);
+
+// The first built-in colour equal to `color`, or -1.
+int builtInIndex(const QColor& color)
+{
+    const std::vector<pliv::ColorInfo>& colors = pliv::QtUtils::GetBuiltInColors();
+    for (size_t i = 0; i < colors.size(); ++i) {
+        if (colors[i].color == color)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+QColorComboBox::QColorComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setIconSize(SwatchSize);
+    populateList();
+    view()->viewport()->installEventFilter(this);
+}
+
+QColorComboBox::~QColorComboBox() = default;
+
+QColor QColorComboBox::currentColor() const
+{
+    return currentData().value<QColor>();
+}
+
+void QColorComboBox::setCurrentColor(QColor color)
+{
+    m_color = color;
+    const int builtIn = color.isValid() ? builtInIndex(color) : -1;
+    if (hasCustomEntry()) {
+        const int custom = builtInCount();
+        if (builtIn < 0 && color.isValid() && itemData(custom).value<QColor>() == color) {
+            setCurrentIndex(custom);
+            return;
+        }
+        removeItem(custom);
+    }
+    if (!color.isValid())
+        setCurrentIndex(-1);
+    else if (builtIn >= 0)
+        setCurrentIndex(builtIn);
+    else
+        insertCustomEntry(color);
+}
+
+bool QColorComboBox::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouseEvent = static_cast<QMouseEvent*>(event);
+    if (mouseEvent->button() != Qt::LeftButton)
+        return false;
+
+    const QModelIndex index = view()->indexAt(mouseEvent->pos());
+    if (!index.isValid())
+        return false; // a release beside the rows chooses nothing
+    if (index.row() == count() - 1) {
+        chooseFromDialog();
+        return true;
+    }
+    setCurrentColor(index.data(Qt::UserRole).value<QColor>());
+    return false;
+}
+
+void QColorComboBox::wheelEvent(QWheelEvent* event)
+{
+    QComboBox::wheelEvent(event);
+    // The dialog entry is not a colour to rest on: stepping onto it wraps to the first entry.
+    if (currentIndex() == count() - 1)
+        setCurrentIndex(0);
+    m_color = currentColor();
+}
+
+void QColorComboBox::populateList()
+{
+    for (const pliv::ColorInfo& info : pliv::QtUtils::GetBuiltInColors())
+        addItem(pliv::QtUtils::CreateColorIcon(info.color, SwatchSize), PlivUiFoundation::translate(info.name), info.color);
+    addItem(QIcon(QStringLiteral(":/Images/SelectColor.png")), PlivUiFoundation::translate(L"选择颜色..."),
+            QColor(0, 0, 0));
+}
+
+int QColorComboBox::builtInCount() const
+{
+    return static_cast<int>(pliv::QtUtils::GetBuiltInColors().size());
+}
+
+bool QColorComboBox::hasCustomEntry() const
+{
+    return count() == builtInCount() + 2;
+}
+
+void QColorComboBox::insertCustomEntry(const QColor& color)
+{
+    const int custom = builtInCount();
+    insertItem(custom, pliv::QtUtils::CreateColorIcon(color, SwatchSize), pliv::QtUtils::GetColorName(color), color);
+    setCurrentIndex(custom);
+}
+
+void QColorComboBox::chooseFromDialog()
+{
+    hidePopup();
+    const QPointer<QColorComboBox> self(this);
+    const QPointer<QColorDialog> dialog = new QColorDialog(m_color, this);
+    const int result = dialog->exec();
+    if (!self)
+        return; // destroyed while the dialog ran; the dialog went with it
+    const QColor chosen = dialog ? dialog->currentColor() : QColor();
+    delete dialog.data();
+    if (result == QDialog::Accepted)
+        setCurrentColor(chosen);
+}

@@ -1,0 +1,22 @@
+#include "PlivUiFoundation/QWidget/QColorEditEdit_p.h"
+
+#include "PlivUiFoundation/QtUtils.h"
+#include "PlivUiFoundation/QWidget/QColorEdit.h"
+
+#include <QtGui/QPainter>
+
+QColorEditEdit::QColorEditEdit(QColorEdit* owner)
+    : QLineEdit(owner)
+    , m_owner(owner)
+{
+}
+
+void QColorEditEdit::paintEvent(QPaintEvent* event)
+{
+    if (m_owner->m_editable) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    pliv::QtUtils::PaintColor(&painter, rect(), m_owner->m_color);
+}

@@ -1,0 +1,78 @@
+#include "PlivUiFoundation/QWidget/QWidgetMenu.h"
+
+#include "PlivUiFoundation/QWidget/QWidgetMenuAction.h"
+#include "PlivUiFoundation/QWidget/QWidgetMenuArea.h"
+
+#include <QtWidgets/QLayout>
+
+QWidgetMenu::QWidgetMenu(QWidget* parent)
+    : QMenu(parent)
+{
+    setObjectName(QStringLiteral("widget_menu"));
+}
+
+QWidgetMenuAction* QWidgetMenu::getAction() const
+{
+    if (m_action)
+        return m_action;
+
+    // Creating the action lazily is part of reading it, hence the const_cast.
+    auto* self = const_cast<QWidgetMenu*>(this);
+    m_action = self->createAction();
+    // Adding a widget action makes the menu request the area at once.
+    self->addAction(m_action);
+    QWidgetMenuArea* area = m_action->getArea();
+    // The area's slots are private: reach them by signature.
+    connect(this, SIGNAL(aboutToShow()), area, SLOT(menuShowSlot()));
+    connect(this, SIGNAL(aboutToHide()), area, SLOT(menuHideSlot()));
+    connect(area, &QWidgetMenuArea::menuShown, this, &QWidgetMenu::menuShown);
+    connect(area, &QWidgetMenuArea::menuHidden, this, &QWidgetMenu::menuHidden);
+    return m_action;
+}
+
+QWidgetMenuArea* QWidgetMenu::area() const
+{
+    return getAction()->getArea();
+}
+
+void QWidgetMenu::setWidget(QWidget* widget)
+{
+    area()->setWidget(widget);
+}
+
+void QWidgetMenu::resetSize()
+{
+    area()->resetSize();
+}
+
+void QWidgetMenu::updateAreaSize()
+{
+    const QWidgetMenuArea* menuArea = area();
+    QWidget* widget = menuArea->getWidget();
+    if (!widget)
+        return;
+    widget->resize(menuArea->size());
+    if (QLayout* layout = widget->layout())
+        layout->invalidate();
+}
+
+QWidgetMenuAction* QWidgetMenu::createAction()
+{
+    return new QWidgetMenuAction(this);
+}
+
+QWidgetMenuArea* QWidgetMenu::createArea() const
+{
+    return new QWidgetMenuArea(nullptr);
+}
+
+void QWidgetMenu::paintEvent(QPaintEvent* event)
+{
+    // The menu can grow after the widget was sized (a fixed width, a larger minimum); the
+    // hosted widget then follows the area.
+    if (const QWidget* widget = area()->getWidget()) {
+        if (width() - widget->width() > 2 || height() - widget->height() > 2)
+            updateAreaSize();
+    }
+    QMenu::paintEvent(event);
+}
