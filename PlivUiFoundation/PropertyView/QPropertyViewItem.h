@@ -21,6 +21,9 @@ class QPropertyViewEditorFactory;
 class QPropertyViewItemPrivate;
 class QPropertyViewItemTableTip;
 class QPropertyViewModel;
+namespace QUtil {
+class PropInfo;
+}
 
 /**
  * One node of the property view's tree.
@@ -176,6 +179,11 @@ private:
     bool isHierHidden() const;
     void addCommonType(QPropertyViewItemTableTip& table) const;
     QPropertyViewEditorFactory* editorFactoryFor() const;
+    const QUtil::PropInfo* propInfo() const;
+    bool autoUpdates() const;
+    void childAdded(QPropertyViewItem* item);
+    void childShown();
+    void dropVisibleList() const;
 
     friend class QPropertyViewItemPrivate;
     friend class QPropertyViewModel;

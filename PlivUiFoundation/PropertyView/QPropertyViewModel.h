@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPropertyViewItem;
+class QPropertyViewModelChange;
 class QPropertyViewModelPrivate;
 class QPropertyViewTree;
 
@@ -125,6 +126,7 @@ Q_SIGNALS:
 
 private:
     friend class QPropertyViewItem;
+    friend class QPropertyViewModelChange;
     friend class QPropertyViewModelPrivate;
 
     QPropertyViewItem* hierItem(const QStringList& parts, bool create, bool matchAlias, bool all);
@@ -147,6 +149,9 @@ private:
     void addNameValue(const QPropertyViewItem* top, const QPropertyViewItem* item,
                       std::map<QString, QVariant>& values, bool tcl) const;
     bool listsAll(bool all) const { return all || showHidden; }
+    int rowOf(const QPropertyViewItem* item) const;
+    QPropertyViewItem* findChild(const QPropertyViewItem* start, const QString& part, bool matchAlias,
+                                 bool all) const;
 
     QPropertyViewTree* tree = nullptr;
     bool showHidden = false;
