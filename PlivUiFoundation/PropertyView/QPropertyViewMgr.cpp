@@ -1,5 +1,9 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewColorType.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewIntegerType.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewRealType.h"
+
 #include <set>
 
 namespace {
@@ -16,6 +20,9 @@ QPropertyViewMgr* QPropertyViewMgr::instance()
 QPropertyViewMgr::QPropertyViewMgr()
     : editors(new QPropertyViewEditorMgr)
 {
+    addType(QStringLiteral("int"), new QPropertyViewIntegerType);
+    addType(QStringLiteral("double"), new QPropertyViewRealType);
+    addType(QStringLiteral("QColor"), new QPropertyViewColorType);
 }
 
 QPropertyViewMgr::~QPropertyViewMgr()
