@@ -157,7 +157,7 @@ private:
     void setAllExpanded(QPropertyViewItem* item, bool expanded);
     void setExpandedBelow(QPropertyViewItem* item, bool expanded);
 
-    QPropertyViewModel* model;
+    QPropertyViewModel* propModel;
     QPropertyViewFilter* filterProxy;
     QPropertyViewDelegate* delegate;
     bool itemMenu = false;
