@@ -63,6 +63,11 @@ void QWidgetMenuArea::setWidget(QWidget* widget)
 
 void QWidgetMenuArea::setSize(int width, int height)
 {
+    // Asking the menu for the action's geometry runs sizeHint(), which records its own size:
+    // take the margins before computing the size to store.
+    auto* menu = qobject_cast<QMenu*>(parentWidget());
+    const QPoint margins = menu ? menuMargins() : QPoint();
+
     m_areaWidth = std::max(width, MinimumAreaSide);
     m_areaHeight = std::max(height, MinimumAreaSide);
     if (m_widget) {
@@ -71,12 +76,10 @@ void QWidgetMenuArea::setSize(int width, int height)
         m_areaHeight = std::min(m_areaHeight, hint.height());
     }
 
-    auto* menu = qobject_cast<QMenu*>(parentWidget());
     if (!menu) {
         resize(m_areaWidth, m_areaHeight);
         return;
     }
-    const QPoint margins = menuMargins();
     menu->resize(m_areaWidth + 2 * margins.x(), m_areaHeight + 2 * margins.y());
 }
 
