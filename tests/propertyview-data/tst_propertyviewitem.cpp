@@ -108,6 +108,8 @@ void tst_PropertyViewItem::valueText_data()
     QTest::newRow("string") << "label" << "hello";
     QTest::newRow("colour") << "color" << "#ff0000";
     QTest::newRow("user type") << "tag" << "first";
+    QTest::newRow("enum") << "shape" << "1";
+    QTest::newRow("flags") << "sides" << "1";
 }
 
 void tst_PropertyViewItem::valueText()
