@@ -168,17 +168,29 @@ void QPropertyViewTree::search(const QString& text)
         searchItemTree(top, pattern, found);
 
     selectionModel()->clear();
-    // One selection change for all matches: selecting them one by one would report (and
-    // recount) the growing selection once per match.
+    // One selection change for all matches, with neighbouring rows joined into one range:
+    // selecting them one by one would report (and recount) the growing selection once per
+    // match, and a range per row makes every later selection change slow.
     QItemSelection selection;
+    QModelIndex top;
+    QModelIndex bottom;
     std::vector<QPropertyViewItem*> shown;
     for (QPropertyViewItem* match : found) {
         const QModelIndex index = indexFromItem(match, 0, true);
-        if (index.isValid()) {
-            selection.select(index, index);
-            shown.push_back(match);
+        if (!index.isValid())
+            continue;
+        shown.push_back(match);
+        if (bottom.isValid() && index.row() == bottom.row() + 1
+            && index.parent() == bottom.parent()) {
+            bottom = index;
+            continue;
         }
+        if (top.isValid())
+            selection.select(top, bottom);
+        top = bottom = index;
     }
+    if (top.isValid())
+        selection.select(top, bottom);
     if (!selection.isEmpty())
         selectionModel()->select(selection, QItemSelectionModel::Select);
 
