@@ -152,6 +152,7 @@ protected:
 
 private:
     void attachModel();
+    void writeHeldValues();
     void setItemExpanded(QPropertyViewItem* item, bool expanded);
     void setItemTreeExpanded(QPropertyViewItem* item, bool expanded);
     void setAllExpanded(QPropertyViewItem* item, bool expanded);

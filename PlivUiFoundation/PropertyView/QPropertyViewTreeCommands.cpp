@@ -221,11 +221,8 @@ void QPropertyViewTree::autoUpdateSlot(bool on)
 {
     if (!propModel)
         return;
-    if (on) {
-        emit startUpdate();
-        propModel->updateDirty();
-        emit endUpdate();
-    }
+    if (on)
+        writeHeldValues();
     propModel->setAutoUpdate(on);
     redraw();
 }
@@ -234,10 +231,15 @@ void QPropertyViewTree::updateDirtySlot()
 {
     if (!propModel)
         return;
+    writeHeldValues();
+    redraw();
+}
+
+void QPropertyViewTree::writeHeldValues()
+{
     emit startUpdate();
     propModel->updateDirty();
     emit endUpdate();
-    redraw();
 }
 
 void QPropertyViewTree::itemClickedSlot(const QModelIndex& index)
