@@ -93,6 +93,12 @@ private slots:
     void showHiddenResets();
     void goneWhileShownOrEdited_data();
     void goneWhileShownOrEdited();
+    void toolTips_data();
+    void toolTips();
+    void selectionOperations();
+    void columnsFittedOnFirstShowOnly_data();
+    void columnsFittedOnFirstShowOnly();
+    void replacingTheModel();
     void hostTypeAndFactory();
 
 private:
@@ -665,6 +671,119 @@ void tst_PropertyViewTree::goneWhileShownOrEdited()
     QApplication::sendEvent(tree->viewport(), &move);
     tree->viewport()->grab();
     delete victim;
+}
+
+
+void tst_PropertyViewTree::toolTips_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("tip");
+
+    const QString row = QStringLiteral("<tr><th>%1</th><td>&nbsp;</td><td>%2</td></tr>\n");
+    QTest::newRow("bool value")
+        << "visible" << 1
+        << QStringLiteral("<table>\n") + row.arg("Value", "true")
+               + row.arg("Description", "a &lt;b&gt; &amp; &quot;c&quot;") + row.arg("Type", "bool")
+               + QStringLiteral("</table>\n");
+    QTest::newRow("int name")
+        << "width" << 0
+        << QStringLiteral("<table>\n") + row.arg("Property", "Geometry.width")
+               + row.arg("Description", "a &lt;b&gt; &amp; &quot;c&quot;") + row.arg("Type", "int")
+               + row.arg("Min", "0") + row.arg("Max", "10") + QStringLiteral("</table>\n");
+}
+
+void tst_PropertyViewTree::toolTips()
+{
+    QFETCH(QString, property);
+    QFETCH(int, column);
+    QFETCH(QString, tip);
+
+    QPropertyViewItem* item = addItem(QStringLiteral("Geometry"), &sample, property);
+    item->setDesc(QStringLiteral("a <b> & \"c\""));
+    if (property == QLatin1String("width"))
+        item->setMinValue(0).setMaxValue(10);
+    tree->expandAll();
+    QCOMPARE(shown->proxyIndex(item, column).data(Qt::ToolTipRole).toString(), tip);
+}
+
+void tst_PropertyViewTree::selectionOperations()
+{
+    Sample other;
+    QPropertyViewItem* width = addItem(QStringLiteral("Geometry"), &sample, QStringLiteral("width"));
+    QPropertyViewItem* ratio = addItem(QStringLiteral("Geometry/Size"), &sample, QStringLiteral("ratio"));
+    addItem(QString(), &other, QStringLiteral("label"));
+    QItemSelectionModel* selection = tree->selectionModel();
+
+    tree->selectItem(width, false);
+    QVERIFY(!selection->hasSelection());
+
+    // The row selected for an object is the parent of its first property item.
+    tree->selectObject(&sample);
+    QCOMPARE(selection->selectedIndexes(), QModelIndexList({shown->proxyIndex(width->parent(), 0)}));
+    tree->deselectAllObjects();
+    tree->selectObject(&other);
+    QVERIFY(!selection->hasSelection());
+
+    tree->selectItem(ratio, true);
+    tree->expandSelected();
+    QVERIFY(tree->isExpanded(shown->proxyIndex(ratio->parent(), 0)));
+    QVERIFY(tree->isExpanded(shown->proxyIndex(width->parent(), 0)));
+
+    QVERIFY(tree->setCurrentProperty(&sample, QStringLiteral("Geometry.Size.ratio")));
+    QCOMPARE(tree->currentIndex(), shown->proxyIndex(ratio, 0));
+    QVERIFY(!tree->setCurrentProperty(&sample, QStringLiteral("Geometry.missing")));
+    tree->setFilter(QStringLiteral("width"));
+    QVERIFY(!tree->setCurrentProperty(&sample, QStringLiteral("Geometry.Size.ratio")));
+    tree->deselectAllObjects();
+    QVERIFY(!selection->hasSelection());
+    QVERIFY(!tree->currentIndex().isValid());
+}
+
+void tst_PropertyViewTree::columnsFittedOnFirstShowOnly_data()
+{
+    QTest::addColumn<bool>("resizeOnShow");
+    QTest::newRow("fit") << true;
+    QTest::newRow("keep") << false;
+}
+
+void tst_PropertyViewTree::columnsFittedOnFirstShowOnly()
+{
+    QFETCH(bool, resizeOnShow);
+
+    QPropertyViewTree view;
+    view.setResizeOnShow(resizeOnShow);
+    view.resize(600, 200);
+    view.header()->resizeSection(0, 300);
+    view.addProperty(QString(), &sample, QStringLiteral("width"));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int fitted = view.header()->sectionSize(0);
+    QCOMPARE(fitted < 300, resizeOnShow);
+
+    view.header()->resizeSection(0, 250);
+    view.hide();
+    view.show();
+    QCOMPARE(view.header()->sectionSize(0), 250);
+}
+
+void tst_PropertyViewTree::replacingTheModel()
+{
+    QSignalSpy changed(tree, SIGNAL(valueChanged(QObject*, QString)));
+    QPropertyViewModel* first = tree->propertyModel();
+    auto* second = new QPropertyViewModel;
+    QAbstractItemModelTester tester(second);
+    second->addProperty(QStringLiteral("Second"), &sample, QStringLiteral("visible"));
+    tree->setPropertyModel(second);
+    QCOMPARE(tree->propertyModel(), second);
+    QCOMPARE(tree->filterModel()->sourceModel(), second);
+    QCOMPARE(tree->model()->index(0, 0).data().toString(), QStringLiteral("Second"));
+
+    first->addProperty(QString(), &sample, QStringLiteral("visible"))->click();
+    QCOMPARE(changed.count(), 0);
+    second->propertyItem(&sample, QStringLiteral("Second.visible"), true)->click();
+    QCOMPARE(changed.count(), 1);
+    delete first; // no longer the tree's
 }
 
 namespace {
