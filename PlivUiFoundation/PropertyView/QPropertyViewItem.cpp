@@ -123,7 +123,7 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
 {
     setObjectName(name);
     if (model)
-        model->d->liveItems.insert(this);
+        model->d->itemCreated(this);
     if (obj) {
         if (model) {
             d->info = model->d->propInfo(obj, name);
@@ -140,10 +140,16 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
 QPropertyViewItem::~QPropertyViewItem()
 {
     marker = 0;
-    for (QPropertyViewItem* c : childItems)
+    // Deleted on its own while still linked (delete or deleteLater by a host): leave the parent
+    // consistent instead of holding a dangling child.
+    if (parentItem)
+        parentItem->unlinkChild(this);
+    for (QPropertyViewItem* c : childItems) {
+        c->parentItem = nullptr;
         delete c;
+    }
     if (model)
-        model->d->liveItems.erase(this);
+        model->d->itemDestroyed(this);
     // The registry keeps plain pointers to the last edited and painted items.
     QPropertyViewMgr* mgr = QPropertyViewMgr::instance();
     if (mgr->editItem() == this)
@@ -227,9 +233,16 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
 {
     if (!item)
         return;
+    QPropertyViewModelChange change(model);
+    if (unlinkChild(item))
+        delete item;
+}
+
+bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
+{
     auto it = std::find(childItems.begin(), childItems.end(), item);
     if (it == childItems.end())
-        return;
+        return false;
     QPropertyViewModelChange change(model);
     const int row = int(it - childItems.begin());
     childItems.erase(it);
@@ -239,7 +252,7 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
     QPropertyViewItemPrivate::indexRemove(d->byAlias, item->itemAlias, item);
     invalidateVisible();
     item->parentItem = nullptr;
-    delete item;
+    return true;
 }
 
 QPropertyViewItem* QPropertyViewItem::child(int i) const
@@ -320,6 +333,8 @@ bool QPropertyViewItem::isHierHidden() const
 
 void QPropertyViewItem::setRoot(QObject* object)
 {
+    if (model)
+        model->d->rootChanged(this, object);
     rootObject = object;
 }
 

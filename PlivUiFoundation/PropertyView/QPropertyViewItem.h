@@ -182,10 +182,12 @@ private:
     const QUtil::PropInfo* propInfo() const;
     bool autoUpdates() const;
     void childAdded(QPropertyViewItem* item);
+    bool unlinkChild(QPropertyViewItem* item);
     void childShown();
     void dropVisibleList() const;
 
     friend class QPropertyViewItemPrivate;
+    friend class QPropertyViewModelPrivate;
     friend class QPropertyViewModel;
 
     QPointer<QPropertyViewModel> model;
