@@ -134,6 +134,10 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
         }
     }
     editable = d->info && d->info->isWritable();
+    if (d->info) {
+        d->meta = obj->metaObject();
+        d->propertyIndex = d->meta->indexOfProperty(name.toLatin1().constData());
+    }
     initialValue = data();
 }
 
@@ -477,8 +481,14 @@ QVariant QPropertyViewItem::data() const
 {
     if (dirty)
         return heldValue;
+    if (!obj)
+        return QVariant();
+    // Views ask for every visible row on every paint: skip the name lookup while the object is
+    // what it was (during its destruction its meta-object changes, and the slow path answers).
+    if (d->propertyIndex >= 0 && obj->metaObject() == d->meta)
+        return d->meta->property(d->propertyIndex).read(obj);
     QVariant value;
-    if (obj && QUtil::getProperty(obj, itemName, value))
+    if (QUtil::getProperty(obj, itemName, value))
         return value;
     return QVariant();
 }
@@ -610,12 +620,7 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
     }
     // A factory that made nothing leaves the item to its own editors.
     if (!widget && info && info->isEnumType()) {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(QStringLiteral("combo"));
-        combo->addItems(info->enumNames());
-        combo->setCurrentIndex(combo->findText(QPropertyViewItemPrivate::valueText(value)));
-        QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
-        widget = combo;
+        widget = createChoiceEdit(parent, info->enumNames(), QPropertyViewItemPrivate::valueText(value));
     } else if (!widget && info && info->typeName() == BoolTypeName) {
         auto* check = new QCheckBox(parent);
         check->setObjectName(QStringLiteral("check"));
@@ -633,18 +638,22 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
 
 QWidget* QPropertyViewItem::createDefaultEdit(QWidget* parent, const QString& text)
 {
-    if (!valueList.isEmpty()) {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(QStringLiteral("combo"));
-        combo->addItems(valueList);
-        combo->setCurrentIndex(combo->findText(text));
-        QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
-        return combo;
-    }
+    if (!valueList.isEmpty())
+        return createChoiceEdit(parent, valueList, text);
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QStringLiteral("edit"));
     QObject::connect(edit, "2editingFinished()", this, "1updateValue()");
     return edit;
+}
+
+QWidget* QPropertyViewItem::createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("combo"));
+    combo->addItems(choices);
+    combo->setCurrentIndex(combo->findText(text));
+    QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
+    return combo;
 }
 
 QString QPropertyViewItem::getDefaultValue() const

@@ -174,6 +174,7 @@ private Q_SLOTS:
 
 private:
     QWidget* createDefaultEdit(QWidget* parent, const QString& text);
+    QWidget* createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text);
     QString getDefaultValue() const;
     QString calcTip() const;
     bool isHierHidden() const;
