@@ -123,7 +123,7 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
 {
     setObjectName(name);
     if (model)
-        model->d->liveItems.insert(this);
+        model->d->itemCreated(this);
     if (obj) {
         if (model) {
             d->info = model->d->propInfo(obj, name);
@@ -134,16 +134,26 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
         }
     }
     editable = d->info && d->info->isWritable();
+    if (d->info) {
+        d->meta = obj->metaObject();
+        d->propertyIndex = d->meta->indexOfProperty(name.toLatin1().constData());
+    }
     initialValue = data();
 }
 
 QPropertyViewItem::~QPropertyViewItem()
 {
     marker = 0;
-    for (QPropertyViewItem* c : childItems)
+    // Deleted on its own while still linked (delete or deleteLater by a host): leave the parent
+    // consistent instead of holding a dangling child.
+    if (parentItem)
+        parentItem->unlinkChild(this);
+    for (QPropertyViewItem* c : childItems) {
+        c->parentItem = nullptr;
         delete c;
+    }
     if (model)
-        model->d->liveItems.erase(this);
+        model->d->itemDestroyed(this);
     // The registry keeps plain pointers to the last edited and painted items.
     QPropertyViewMgr* mgr = QPropertyViewMgr::instance();
     if (mgr->editItem() == this)
@@ -227,9 +237,16 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
 {
     if (!item)
         return;
+    QPropertyViewModelChange change(model);
+    if (unlinkChild(item))
+        delete item;
+}
+
+bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
+{
     auto it = std::find(childItems.begin(), childItems.end(), item);
     if (it == childItems.end())
-        return;
+        return false;
     QPropertyViewModelChange change(model);
     const int row = int(it - childItems.begin());
     childItems.erase(it);
@@ -239,7 +256,7 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
     QPropertyViewItemPrivate::indexRemove(d->byAlias, item->itemAlias, item);
     invalidateVisible();
     item->parentItem = nullptr;
-    delete item;
+    return true;
 }
 
 QPropertyViewItem* QPropertyViewItem::child(int i) const
@@ -320,6 +337,8 @@ bool QPropertyViewItem::isHierHidden() const
 
 void QPropertyViewItem::setRoot(QObject* object)
 {
+    if (model)
+        model->d->rootChanged(this, object);
     rootObject = object;
 }
 
@@ -462,8 +481,14 @@ QVariant QPropertyViewItem::data() const
 {
     if (dirty)
         return heldValue;
+    if (!obj)
+        return QVariant();
+    // Views ask for every visible row on every paint: skip the name lookup while the object is
+    // what it was (during its destruction its meta-object changes, and the slow path answers).
+    if (d->propertyIndex >= 0 && obj->metaObject() == d->meta)
+        return d->meta->property(d->propertyIndex).read(obj);
     QVariant value;
-    if (obj && QUtil::getProperty(obj, itemName, value))
+    if (QUtil::getProperty(obj, itemName, value))
         return value;
     return QVariant();
 }
@@ -595,12 +620,7 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
     }
     // A factory that made nothing leaves the item to its own editors.
     if (!widget && info && info->isEnumType()) {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(QStringLiteral("combo"));
-        combo->addItems(info->enumNames());
-        combo->setCurrentIndex(combo->findText(QPropertyViewItemPrivate::valueText(value)));
-        QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
-        widget = combo;
+        widget = createChoiceEdit(parent, info->enumNames(), QPropertyViewItemPrivate::valueText(value));
     } else if (!widget && info && info->typeName() == BoolTypeName) {
         auto* check = new QCheckBox(parent);
         check->setObjectName(QStringLiteral("check"));
@@ -618,18 +638,22 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
 
 QWidget* QPropertyViewItem::createDefaultEdit(QWidget* parent, const QString& text)
 {
-    if (!valueList.isEmpty()) {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(QStringLiteral("combo"));
-        combo->addItems(valueList);
-        combo->setCurrentIndex(combo->findText(text));
-        QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
-        return combo;
-    }
+    if (!valueList.isEmpty())
+        return createChoiceEdit(parent, valueList, text);
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QStringLiteral("edit"));
     QObject::connect(edit, "2editingFinished()", this, "1updateValue()");
     return edit;
+}
+
+QWidget* QPropertyViewItem::createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("combo"));
+    combo->addItems(choices);
+    combo->setCurrentIndex(combo->findText(text));
+    QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
+    return combo;
 }
 
 QString QPropertyViewItem::getDefaultValue() const

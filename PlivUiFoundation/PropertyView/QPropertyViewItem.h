@@ -174,6 +174,7 @@ private Q_SLOTS:
 
 private:
     QWidget* createDefaultEdit(QWidget* parent, const QString& text);
+    QWidget* createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text);
     QString getDefaultValue() const;
     QString calcTip() const;
     bool isHierHidden() const;
@@ -182,10 +183,12 @@ private:
     const QUtil::PropInfo* propInfo() const;
     bool autoUpdates() const;
     void childAdded(QPropertyViewItem* item);
+    bool unlinkChild(QPropertyViewItem* item);
     void childShown();
     void dropVisibleList() const;
 
     friend class QPropertyViewItemPrivate;
+    friend class QPropertyViewModelPrivate;
     friend class QPropertyViewModel;
 
     QPointer<QPropertyViewModel> model;

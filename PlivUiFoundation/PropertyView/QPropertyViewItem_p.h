@@ -36,6 +36,10 @@ public:
     ChildIndex byName;
     ChildIndex byAlias;
     std::shared_ptr<const QUtil::PropInfo> info; // null when there is no such property
+    const QMetaObject* meta = nullptr; // the object's class when the property was found
+    int propertyIndex = -1;
+    const QObject* objectKey = nullptr; // the object at construction, for the model's index
+    const QObject* rootKey = nullptr;   // the root object last set, likewise
     bool factoryEditor = false; // the last editor came from a factory, not from the fallbacks
 
     /** The one-line text the property view shows for a value; false when it has none. */

@@ -6,6 +6,8 @@
 
 #include <QtGui/QColor>
 
+#include <algorithm>
+
 namespace {
 
 const QChar PathSeparator = QLatin1Char('.');
@@ -34,6 +36,43 @@ std::shared_ptr<const QUtil::PropInfo> QPropertyViewModelPrivate::propInfo(const
         result = std::move(info);
     infos.insert(key, result);
     return result;
+}
+
+void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
+{
+    liveItems.insert(item);
+    if (const QObject* obj = item->object()) {
+        item->d->objectKey = obj;
+        byObject[obj].insert(item);
+    }
+}
+
+void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
+{
+    liveItems.erase(item);
+    unindex(byObject, item->d->objectKey, item);
+    unindex(byRoot, item->d->rootKey, item);
+}
+
+void QPropertyViewModelPrivate::rootChanged(QPropertyViewItem* item, const QObject* root)
+{
+    unindex(byRoot, item->d->rootKey, item);
+    item->d->rootKey = root;
+    if (root)
+        byRoot[root].insert(item);
+}
+
+void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyViewItem*>>& index,
+                                        const QObject* key, QPropertyViewItem* item)
+{
+    if (!key)
+        return;
+    auto it = index.find(key);
+    if (it == index.end())
+        return;
+    it.value().remove(item);
+    if (it.value().isEmpty())
+        index.erase(it);
 }
 
 void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
@@ -280,8 +319,6 @@ QPropertyViewItem* QPropertyViewModel::findChild(const QPropertyViewItem* start,
                                                  bool matchAlias, bool all) const
 {
     const bool everyChild = listsAll(all);
-    if (!everyChild)
-        start->visibleChildren(); // brings the children's visibility up to date
     auto qualifies = [&](const QPropertyViewItem* c) {
         if (!matchAlias && c->object())
             return false;
@@ -379,31 +416,79 @@ const QPropertyViewItem* QPropertyViewModel::propertyItem(const QObject* obj, co
     return propertyItem(obj, path, PathSeparator, true, all);
 }
 
+// The base item of obj's property paths. Defined as a depth-first walk from the root that, at
+// each item, first looks through the item's children (by the show-hidden rule) for one that is
+// marked as obj's base (that child is the answer) or shows a property of obj (the item, raised
+// through ancestors without object, is the answer), and then descends into them in order.
+// Rather than walking the whole tree, only the items indexed under obj are ranked by the order
+// in which that walk would meet them.
 QPropertyViewItem* QPropertyViewModel::objectItem(const QObject* obj) const
 {
-    if (!obj)
+    if (!obj || !rootItem)
         return nullptr;
-    return objectItem(root(), obj);
-}
-
-QPropertyViewItem* QPropertyViewModel::objectItem(QPropertyViewItem* item, const QObject* obj) const
-{
-    const std::vector<QPropertyViewItem*>& list = itemChildren(item, false);
-    for (QPropertyViewItem* c : list) {
-        if (c->root() == obj)
-            return c;
-        if (c->object() == obj) {
-            QPropertyViewItem* base = item;
-            while (base->parent() && !base->parent()->object())
-                base = base->parent();
-            return base;
+    struct Rank
+    {
+        std::vector<int> parentRows; // rows from the root down to the candidate's parent
+        int row = -1;
+        int kind = 0; // a base mark is tested before a property of the same child
+        bool before(const Rank& other) const
+        {
+            // The walk finishes scanning an item's children before it descends into them, so
+            // an ancestor's children come first; otherwise the earlier branch wins.
+            const size_t common = std::min(parentRows.size(), other.parentRows.size());
+            for (size_t i = 0; i < common; ++i) {
+                if (parentRows[i] != other.parentRows[i])
+                    return parentRows[i] < other.parentRows[i];
+            }
+            if (parentRows.size() != other.parentRows.size())
+                return parentRows.size() < other.parentRows.size();
+            return row != other.row ? row < other.row : kind < other.kind;
+        }
+    };
+    QPropertyViewItem* best = nullptr;
+    Rank bestRank;
+    auto consider = [&](QPropertyViewItem* candidate, int kind) {
+        Rank rank;
+        rank.row = candidate->d->row;
+        rank.kind = kind;
+        // The walk reaches the candidate only through listed items, up to our root.
+        const QPropertyViewItem* p = candidate;
+        for (; p && p != rootItem; p = p->parent()) {
+            if (!listsAll(false) && p->isHierHidden())
+                return;
+            if (p != candidate)
+                rank.parentRows.push_back(p->d->row);
+        }
+        if (p != rootItem)
+            return;
+        std::reverse(rank.parentRows.begin(), rank.parentRows.end());
+        if (!best || rank.before(bestRank)) {
+            best = candidate;
+            bestRank = std::move(rank);
+        }
+    };
+    auto rootIt = d->byRoot.constFind(obj);
+    if (rootIt != d->byRoot.constEnd()) {
+        for (QPropertyViewItem* c : rootIt.value()) {
+            if (c->root() == obj)
+                consider(c, 0);
         }
     }
-    for (QPropertyViewItem* c : list) {
-        if (QPropertyViewItem* found = objectItem(c, obj))
-            return found;
+    auto objectIt = d->byObject.constFind(obj);
+    if (objectIt != d->byObject.constEnd()) {
+        for (QPropertyViewItem* c : objectIt.value()) {
+            if (c->object() == obj)
+                consider(c, 1);
+        }
     }
-    return nullptr;
+    if (!best)
+        return nullptr;
+    if (bestRank.kind == 0)
+        return best;
+    QPropertyViewItem* base = best->parent();
+    while (base->parent() && !base->parent()->object())
+        base = base->parent();
+    return base;
 }
 
 QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject* obj, const QString& name,

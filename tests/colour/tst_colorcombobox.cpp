@@ -78,6 +78,7 @@ class tst_QColorComboBox : public QObject
 private slots:
     void cleanup();
     void construction();
+    void translatedTexts_data();
     void translatedTexts();
     void setCurrentColor_data();
     void setCurrentColor();
@@ -114,19 +115,35 @@ void tst_QColorComboBox::construction()
     QCOMPARE(iconImage(combo, 7), resource.convertToFormat(QImage::Format_RGB32));
 }
 
+void tst_QColorComboBox::translatedTexts_data()
+{
+    QTest::addColumn<bool>("installFirst");
+    QTest::newRow("installed before") << true;
+    QTest::newRow("installed while shown") << false;
+}
+
 void tst_QColorComboBox::translatedTexts()
 {
+    QFETCH(bool, installFirst);
     MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
+    if (installFirst)
+        QCoreApplication::installTranslator(&translator);
     QColorComboBox combo;
     combo.setCurrentColor(QColor(10, 20, 30));
-    QCoreApplication::removeTranslator(&translator);
+    combo.show();
+    if (!installFirst)
+        QCoreApplication::installTranslator(&translator);
 
     QStringList expected;
     for (const QString& text : SourceTexts)
         expected << "<" + text + ">";
     expected.insert(7, QStringLiteral("10,20,30")); // a custom colour's name is not translated
-    QCOMPARE(textsOf(combo), expected);
+    QTRY_COMPARE(textsOf(combo), expected);
+
+    QCoreApplication::removeTranslator(&translator);
+    expected = SourceTexts;
+    expected.insert(7, QStringLiteral("10,20,30"));
+    QTRY_COMPARE(textsOf(combo), expected);
 }
 
 void tst_QColorComboBox::setCurrentColor_data()

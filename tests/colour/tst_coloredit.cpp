@@ -55,6 +55,14 @@ QImage renderedOn(QWidget* widget)
     return image;
 }
 
+// Opaque red, shown on screen: the start of every interaction.
+bool showWithRed(QColorEdit& edit)
+{
+    edit.setColor(QColor(255, 0, 0));
+    edit.show();
+    return QTest::qWaitForWindowExposed(&edit);
+}
+
 QPushButton* arrowOf(const QColorEdit& edit)
 {
     return edit.findChild<QPushButton*>(QStringLiteral("button"));
@@ -222,9 +230,7 @@ void tst_QColorEdit::typing()
 {
     QFETCH(QString, typed);
     QColorEdit edit;
-    edit.setColor(QColor(255, 0, 0));
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QVERIFY(showWithRed(edit));
     Recorder recorder(&edit);
     if (!typed.isEmpty()) {
         edit.lineEdit()->selectAll();
@@ -299,15 +305,17 @@ void tst_QColorEdit::openMenu()
     QVERIFY(menu->width() >= edit.width());
     const QPoint editTopLeft = edit.lineEdit()->mapToGlobal(QPoint(0, 0));
     QCOMPARE(menu->pos(), editTopLeft + QPoint(0, edit.lineEdit()->height() - 1));
+    // The dialog sits in the menu's area, at the area's top-left corner.
+    QWidget* area = menu->findChild<QWidget*>(QStringLiteral("menu_area"));
+    QCOMPARE(dialogOf(edit)->parentWidget()->parentWidget(), area);
+    QCOMPARE(dialogOf(edit)->pos(), QPoint(0, 0));
     menu->hide();
 }
 
 void tst_QColorEdit::chooseColor()
 {
     QColorEdit edit;
-    edit.setColor(QColor(255, 0, 0));
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QVERIFY(showWithRed(edit));
     Recorder recorder(&edit);
 
     for (const QColor& chosen : {QColor(10, 20, 30), QColor(0, 0, 255)}) {
@@ -334,9 +342,7 @@ void tst_QColorEdit::closeWithoutChoosing()
 {
     QFETCH(QString, how);
     QColorEdit edit;
-    edit.setColor(QColor(255, 0, 0));
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QVERIFY(showWithRed(edit));
     Recorder recorder(&edit);
     openMenuOf(edit);
     dialogOf(edit)->setCurrentColor(QColor(1, 2, 3));

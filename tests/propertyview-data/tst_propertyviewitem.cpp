@@ -190,7 +190,14 @@ void tst_PropertyViewItem::destroyedObject()
 {
     QPropertyViewItem* item = add(QStringLiteral("width"), QStringLiteral("G"));
     item->setDesc(QStringLiteral("d"));
+    QPropertyViewItem* label = add(QStringLiteral("label"), QStringLiteral("G"));
+    auto* openEditor = qobject_cast<QLineEdit*>(label->createEditor(host.get()));
+    QSignalSpy labelSpy(label, SIGNAL(valueChanged(QObject*,QString)));
     gadget.reset();
+    // An editor left open on the dead object keeps reporting without effect.
+    openEditor->setText(QStringLiteral("late"));
+    QMetaObject::invokeMethod(openEditor, "editingFinished");
+    QCOMPARE(labelSpy.count(), 0);
     QVERIFY(!item->object());
     QVERIFY(!item->data().isValid());
     QVERIFY(item->dataStr().isEmpty());

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void freshType();
     void hostTypeInTree();
     void replacingBuiltInType();
+    void destroyedRegistry();
 };
 
 void tst_PropertyViewMgr::builtInTypes_data()
@@ -221,6 +222,17 @@ void tst_PropertyViewMgr::replacingBuiltInType()
     mgr->addType(QStringLiteral("double"), new QPropertyViewRealType);
     editor.reset(ratio->createEditor(&parent));
     QVERIFY(qobject_cast<QDoubleSpinBox*>(editor.get()));
+}
+
+void tst_PropertyViewMgr::destroyedRegistry()
+{
+    // Deleting the registry releases everything it ever held (replaced types included) once,
+    // and the next use starts a fresh one.
+    delete QPropertyViewMgr::instance();
+    QCOMPARE(factoriesAlive, 0);
+    QPropertyViewMgr* fresh = QPropertyViewMgr::instance();
+    QVERIFY(fresh->getType(QStringLiteral("int")));
+    QVERIFY(!fresh->getType(QStringLiteral("Tag")));
 }
 
 QTEST_MAIN(tst_PropertyViewMgr)

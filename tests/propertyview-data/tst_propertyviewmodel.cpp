@@ -26,6 +26,8 @@ private Q_SLOTS:
     void hiddenItems();
     void hideProperty();
     void objectRoot();
+    void objectBaseSearchOrder();
+    void itemDeletedByHost();
     void removeAndClear();
     void changedValues();
     void heldValues();
@@ -190,6 +192,44 @@ void tst_PropertyViewModel::objectRoot()
     model->setShowHidden(true);
     model->setObjectRoot(QStringLiteral("New/Base"), &other);
     QCOMPARE(model->rowCount(), 3);
+}
+
+void tst_PropertyViewModel::objectBaseSearchOrder()
+{
+    Gadget other;
+    model->addProperty(QStringLiteral("X/Y/M1"), &other, QStringLiteral("ratio"), QString());
+    QPropertyViewItem* width = add(QStringLiteral("X/M2"), QStringLiteral("width"));
+    model->setObjectRoot(QStringLiteral("X/Y/M1"), gadget.get());
+    model->setObjectRoot(QStringLiteral("X/M2"), gadget.get());
+    QVariant value;
+    // X's children are looked at before anything below Y, so M2 is the base.
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("width"), value));
+    QVERIFY(!model->getProperty(gadget.get(), QStringLiteral("ratio"), value));
+    // A base without rows is passed over.
+    width->setHidden(true);
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("ratio"), value));
+    QCOMPARE(value, QVariant(0.5));
+    width->setHidden(false);
+    // A property of the object among the root's children makes the root the base.
+    add(QString(), QStringLiteral("label"));
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("label"), value));
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("X.M2.width"), value));
+    QCOMPARE(value, QVariant(10));
+    QVERIFY(!model->propertyItem(static_cast<const QObject*>(nullptr), QStringLiteral("label"), true));
+}
+
+void tst_PropertyViewModel::itemDeletedByHost()
+{
+    QPropertyViewItem* width = add(QStringLiteral("A"), QStringLiteral("width"));
+    QPropertyViewItem* ratio = add(QStringLiteral("A"), QStringLiteral("ratio"));
+    delete width;
+    QCOMPARE(ratio->parent()->numChildren(), 1);
+    QCOMPARE(indexOf(ratio).row(), 0);
+    QVariant value;
+    QVERIFY(!model->getProperty(gadget.get(), QStringLiteral("A.width"), value));
+    ratio->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(model->rowCount(), 0);
 }
 
 void tst_PropertyViewModel::removeAndClear()
