@@ -234,6 +234,17 @@ void tst_PropertyViewFilter::directQueries()
     QVERIFY(filter->setProperty("matchPath", false));
     QVERIFY(!filter->isMatchPath());
     QCOMPARE(filter->view(), tree);
+
+    // Setting the same source twice must still follow its destruction.
+    QPropertyViewFilter standalone(nullptr);
+    auto* source = new QPropertyViewModel;
+    source->addProperty(QString(), &sample, QStringLiteral("width"));
+    standalone.setSourceModel(source);
+    standalone.setSourceModel(source);
+    standalone.setFilter(QStringLiteral("width"));
+    QCOMPARE(standalone.rowCount(), 1);
+    delete source;
+    QCOMPARE(standalone.rowCount(), 0);
 }
 
 void tst_PropertyViewFilter::growsLinearly()

@@ -827,6 +827,14 @@ void tst_PropertyViewTree::replacingTheModel()
     second->propertyItem(&sample, QStringLiteral("Second.visible"), true)->click();
     QCOMPARE(changed.count(), 1);
     delete first; // no longer the tree's
+
+    // Without a model the tree paints and answers nothing; the same model comes back.
+    tree->setPropertyModel(nullptr);
+    QVERIFY(!tree->propertyModel());
+    tree->viewport()->grab();
+    QVERIFY(!tree->setProperty(&sample, QStringLiteral("Second.visible"), true));
+    tree->setPropertyModel(second);
+    QCOMPARE(tree->model()->index(0, 0).data().toString(), QStringLiteral("Second"));
 }
 
 namespace {
