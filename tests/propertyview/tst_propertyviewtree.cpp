@@ -90,6 +90,7 @@ private slots:
     void printChanged();
     void search_data();
     void search();
+    void searchScrollsToLastMatch();
     void clicksAndSelection();
     void mouseHighlight();
     void showHiddenResets();
@@ -562,6 +563,18 @@ void tst_PropertyViewTree::search()
     QCOMPARE(tree->isExpanded(tree->filterModel()->mapFromSource(
                  tree->propertyModel()->indexFromItem(ratio->parent(), 0))),
              selected.contains(QStringLiteral("ratio")));
+}
+
+void tst_PropertyViewTree::searchScrollsToLastMatch()
+{
+    QPropertyViewItem* last = nullptr;
+    for (int i = 0; i < 40; ++i)
+        addItem(QStringLiteral("Many"), &sample, QStringLiteral("width"));
+    last = addItem(QStringLiteral("Many/Deep"), &sample, QStringLiteral("ratio"));
+    addItem(QStringLiteral("Many"), &sample, QStringLiteral("label"));
+    tree->search(QStringLiteral("ratio"));
+    QVERIFY(tree->viewport()->rect().contains(tree->visualRect(shown->proxyIndex(last, 0))));
+    QCOMPARE(tree->selectionModel()->selectedIndexes(), QModelIndexList({shown->proxyIndex(last, 0)}));
 }
 
 void tst_PropertyViewTree::clicksAndSelection()
