@@ -547,6 +547,7 @@ bool QPropertyViewItem::click()
             dirty = true;
             heldValue = toggled;
         }
+        QPropertyViewModelPrivate::valueChanged(model, this);
     }
     Q_EMIT valueChanged(obj.data(), itemName);
     return true;
@@ -704,6 +705,8 @@ void QPropertyViewItem::setEditorData(const QVariant& value)
     } else {
         setData(value);
     }
+    // No dataChanged here: a view answers it by loading the open editor through this very
+    // function again. The view that edits repaints on valueChanged.
     Q_EMIT valueChanged(obj.data(), itemName);
 }
 
