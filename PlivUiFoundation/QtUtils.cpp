@@ -79,6 +79,8 @@ QIcon CreateColorIcon(QColor color, QSize size)
     if (size.isEmpty())
         return QIcon();
     QPixmap pixmap(size);
+    // A new pixmap's content is undefined, and a translucent colour would show it.
+    pixmap.fill(Qt::white);
     {
         QPainter painter(&pixmap);
         painter.setPen(Qt::SolidLine);

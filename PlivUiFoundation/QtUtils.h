@@ -38,7 +38,8 @@ PLIVUIFOUNDATION_EXPORT const std::vector<ColorInfo>& GetBuiltInColors();
 // The untranslated built-in name of `color` (QColor equality, alpha included), else its text form.
 PLIVUIFOUNDATION_EXPORT QString GetColorName(const QColor& color);
 
-// A `size` swatch: a black one-pixel frame around `color`. A null icon for an empty size.
+// A `size` swatch: a black one-pixel frame around `color` (a translucent colour shows over
+// white, so no pixel is transparent). A null icon for an empty size.
 PLIVUIFOUNDATION_EXPORT QIcon CreateColorIcon(QColor color, QSize size);
 
 // Paints a square swatch (3 pixels in from the top-left of `rect`, outlined with the painter's

@@ -20,22 +20,27 @@ PropInfo::~PropInfo() = default;
 
 void PropInfo::init(const QMetaProperty& property)
 {
+    m_property = property;
     m_name = QString::fromLatin1(property.name());
     m_typeName = QString::fromLatin1(property.typeName());
-    m_type = property.type();
     m_writable = property.isWritable();
     m_enumType = property.isEnumType();
     m_flagType = property.isFlagType();
+    m_type = m_enumType ? PendingType : int(property.type());
+    m_enumPending = m_enumType;
     m_enumNames.clear();
     m_enumNameValue.clear();
     m_enumValueName.clear();
-    if (!m_enumType)
-        return;
+}
 
-    const QMetaEnum enumerator = property.enumerator();
+void PropInfo::fillEnumeration() const
+{
+    m_enumPending = false;
+    const QMetaEnum enumerator = m_property.enumerator();
     const int count = enumerator.keyCount();
     m_enumNames.reserve(count);
     for (int i = 0; i < count; ++i) {
+        // Listed under the first key of the value, so that every listed key reads back.
         const int value = enumerator.value(i);
         const QString key = QString::fromLatin1(enumerator.valueToKey(value));
         m_enumNames.append(key);
@@ -45,15 +50,30 @@ void PropInfo::init(const QMetaProperty& property)
 }
 
 QString PropInfo::name() const { return m_name; }
-QVariant::Type PropInfo::type() const { return static_cast<QVariant::Type>(m_type); }
+
+QVariant::Type PropInfo::type() const
+{
+    if (m_type == PendingType)
+        m_type = m_property.type();
+    return static_cast<QVariant::Type>(m_type);
+}
+
 QString PropInfo::typeName() const { return m_typeName; }
 bool PropInfo::isWritable() const { return m_writable; }
 bool PropInfo::isEnumType() const { return m_enumType; }
 bool PropInfo::isFlagType() const { return m_flagType; }
-const QStringList& PropInfo::enumNames() const { return m_enumNames; }
+
+const QStringList& PropInfo::enumNames() const
+{
+    if (m_enumPending)
+        fillEnumeration();
+    return m_enumNames;
+}
 
 bool PropInfo::enumNameValue(const QString& name, int& value) const
 {
+    if (m_enumPending)
+        fillEnumeration();
     const auto it = m_enumNameValue.constFind(name);
     if (it == m_enumNameValue.constEnd())
         return false;
@@ -63,6 +83,8 @@ bool PropInfo::enumNameValue(const QString& name, int& value) const
 
 bool PropInfo::enumValueName(int value, QString& name) const
 {
+    if (m_enumPending)
+        fillEnumeration();
     const auto it = m_enumValueName.constFind(value);
     if (it == m_enumValueName.constEnd())
         return false;

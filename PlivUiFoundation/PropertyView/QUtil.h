@@ -55,15 +55,23 @@ public:
     bool enumValueName(int value, QString& name) const;
 
 private:
+    void fillEnumeration() const;
+
+    // Views fill a record for every row they show but rarely ask an enumeration property for
+    // its type (looked up by name in the meta-type registry) or its keys, so those two are
+    // taken from m_property when first asked for. PendingType marks a type not yet taken.
+    static constexpr int PendingType = -1;
+    QMetaProperty m_property;
     QString m_name;
     QString m_typeName;
-    int m_type = 0;
+    mutable int m_type = 0;
     bool m_writable = false;
     bool m_enumType = false;
     bool m_flagType = false;
-    QStringList m_enumNames;
-    QMap<QString, int> m_enumNameValue;
-    QMap<int, QString> m_enumValueName;
+    mutable bool m_enumPending = false;
+    mutable QStringList m_enumNames;
+    mutable QMap<QString, int> m_enumNameValue;
+    mutable QMap<int, QString> m_enumValueName;
 };
 
 // --- Access by property index ---------------------------------------------------------------

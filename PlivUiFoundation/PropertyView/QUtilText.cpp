@@ -15,7 +15,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QRegion>
 
+#include <array>
 #include <climits>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -28,45 +30,59 @@ constexpr int UserTypeStreamVersion = QDataStream::Qt_5_0;
 
 // --- Writing --------------------------------------------------------------------------------
 
-// Builds a short Latin-1 text on the stack, so that a value's text costs one allocation.
+// Writes a short text straight into the string it returns: one allocation per value text.
 class TextBuilder
 {
 public:
+    TextBuilder()
+        : m_text(Capacity, Qt::Uninitialized)
+        , m_begin(m_text.data())
+        , m_pos(m_begin)
+    {
+    }
+    Q_DISABLE_COPY_MOVE(TextBuilder)
     TextBuilder& add(char c)
     {
-        if (m_size < Capacity)
-            m_buffer[m_size++] = c;
+        if (m_pos != m_begin + Capacity)
+            *m_pos++ = QLatin1Char(c);
         return *this;
     }
-    TextBuilder& add(const char* text)
+    TextBuilder& add(QStringView text)
     {
-        while (*text)
-            add(*text++);
+        const int size = qMin(int(text.size()), int(m_begin + Capacity - m_pos));
+        std::memcpy(static_cast<void*>(m_pos), text.data(), size_t(size) * sizeof(QChar));
+        m_pos += size;
         return *this;
     }
     TextBuilder& add(int value)
     {
-        // Digits of the magnitude, computed unsigned so that INT_MIN needs no special case.
-        unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        // Digits from the end, computed unsigned so that INT_MIN needs no special case.
         char digits[12];
-        int count = 0;
+        char* const end = digits + sizeof(digits);
+        char* first = end;
+        unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
         do {
-            digits[count++] = char('0' + magnitude % 10);
+            *--first = char('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude);
         if (value < 0)
-            add('-');
-        while (count)
-            add(digits[--count]);
+            *--first = '-';
+        while (first != end)
+            add(*first++);
         return *this;
     }
-    QString toString() const { return QString::fromLatin1(m_buffer, m_size); }
+    QString take()
+    {
+        m_text.resize(int(m_pos - m_begin));
+        return std::move(m_text);
+    }
 
 private:
-    // Four integers, four policy words at most 16 long, and separators fit comfortably.
-    static constexpr int Capacity = 96;
-    char m_buffer[Capacity];
-    int m_size = 0;
+    // The longest text, a rectangle of four ten-digit negative numbers, has 51 characters.
+    static constexpr int Capacity = 56;
+    QString m_text;
+    QChar* const m_begin;
+    QChar* m_pos;
 };
 
 QString realText(qreal value)
@@ -76,23 +92,25 @@ QString realText(qreal value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-const char* policyWord(int policy)
+// Empty for a value that has no word.
+QStringView policyWord(int policy)
 {
     switch (policy) {
-    case QSizePolicy::Fixed: return "Fixed";
-    case QSizePolicy::Minimum: return "Minimum";
-    case QSizePolicy::MinimumExpanding: return "MinimumExpanding";
-    case QSizePolicy::Maximum: return "Maximum";
-    case QSizePolicy::Preferred: return "Preferred";
-    case QSizePolicy::Expanding: return "Expanding";
-    case QSizePolicy::Ignored: return "Ignored";
-    default: return nullptr;
+    case QSizePolicy::Fixed: return u"Fixed";
+    case QSizePolicy::Minimum: return u"Minimum";
+    case QSizePolicy::MinimumExpanding: return u"MinimumExpanding";
+    case QSizePolicy::Maximum: return u"Maximum";
+    case QSizePolicy::Preferred: return u"Preferred";
+    case QSizePolicy::Expanding: return u"Expanding";
+    case QSizePolicy::Ignored: return u"Ignored";
+    default: return QStringView();
     }
 }
 
 void addPolicy(TextBuilder& builder, int policy)
 {
-    if (const char* word = policyWord(policy))
+    const QStringView word = policyWord(policy);
+    if (!word.isEmpty())
         builder.add(word);
     else
         builder.add(policy);
@@ -100,7 +118,7 @@ void addPolicy(TextBuilder& builder, int policy)
 
 QString pairText(int first, int second)
 {
-    return TextBuilder().add(first).add(' ').add(second).toString();
+    return TextBuilder().add(first).add(' ').add(second).take();
 }
 
 QString pairText(qreal first, qreal second)
@@ -112,9 +130,9 @@ QString pairText(qreal first, qreal second)
 QString rectText(const QRect& rect)
 {
     return TextBuilder()
-        .add('{').add(rect.left()).add(' ').add(rect.bottom()).add("} {")
+        .add('{').add(rect.left()).add(' ').add(rect.bottom()).add(u"} {")
         .add(rect.right()).add(' ').add(rect.top()).add('}')
-        .toString();
+        .take();
 }
 
 QString rectText(const QRectF& rect)
@@ -124,13 +142,43 @@ QString rectText(const QRectF& rect)
         % QLatin1Char('}');
 }
 
-QString sizePolicyText(const QSizePolicy& policy)
+QString unstretchedPolicyText(int horizontal, int vertical)
 {
     TextBuilder builder;
-    addPolicy(builder, policy.horizontalPolicy());
+    addPolicy(builder, horizontal);
     builder.add(' ');
-    addPolicy(builder, policy.verticalPolicy());
-    return builder.add(' ').add(policy.horizontalStretch()).add(' ').add(policy.verticalStretch()).toString();
+    addPolicy(builder, vertical);
+    return builder.add(u" 0 0").take();
+}
+
+QString sizePolicyText(const QSizePolicy& policy)
+{
+    // A policy is four bits per direction. The texts without stretch, nearly every policy a
+    // view shows, are made once and then shared.
+    constexpr int policies = 16;
+    const int horizontal = policy.horizontalPolicy();
+    const int vertical = policy.verticalPolicy();
+    if (policy.horizontalStretch() == 0 && policy.verticalStretch() == 0) {
+        static const std::array<QString, policies * policies> texts = [] {
+            std::array<QString, policies * policies> made;
+            for (int i = 0; i < policies * policies; ++i)
+                made[size_t(i)] = unstretchedPolicyText(i / policies, i % policies);
+            return made;
+        }();
+        return texts[size_t(horizontal * policies + vertical)];
+    }
+    TextBuilder builder;
+    addPolicy(builder, horizontal);
+    builder.add(' ');
+    addPolicy(builder, vertical);
+    return builder.add(' ').add(policy.horizontalStretch()).add(' ').add(policy.verticalStretch()).take();
+}
+
+// The value of a variant whose type is known to be T, read without QVariant's conversion machinery.
+template <typename T>
+const T& held(const QVariant& value)
+{
+    return *static_cast<const T*>(value.constData());
 }
 
 // Types whose QVariant text conversion always exists; the rest ask QVariant::canConvert.
@@ -157,28 +205,31 @@ bool alwaysHasText(int type)
 // Equality of text with a lower-case ASCII word after lower-casing text. Of all characters
 // outside ASCII only the Kelvin sign lower-cases into ASCII, to "k", which none of the words
 // passed here contains; so comparing ASCII letters alone is exact.
-bool equalsLowerWord(QStringView text, const char* word)
+bool equalsLowerWord(QStringView text, QLatin1String word)
 {
+    if (text.size() != word.size())
+        return false;
+    const char* letter = word.data();
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        if (*word == '\0' || u >= 0x80)
+        if (u >= 0x80)
             return false;
         const char lower = (u >= 'A' && u <= 'Z') ? char(u + ('a' - 'A')) : char(u);
-        if (lower != *word++)
+        if (lower != *letter++)
             return false;
     }
-    return *word == '\0';
+    return true;
 }
 
 bool readBool(QStringView text, bool& value)
 {
-    for (const char* word : {"1", "true", "yes", "on"}) {
+    for (QLatin1String word : {QLatin1String("1"), QLatin1String("true"), QLatin1String("yes"), QLatin1String("on")}) {
         if (equalsLowerWord(text, word)) {
             value = true;
             return true;
         }
     }
-    for (const char* word : {"0", "false", "no", "off"}) {
+    for (QLatin1String word : {QLatin1String("0"), QLatin1String("false"), QLatin1String("no"), QLatin1String("off")}) {
         if (equalsLowerWord(text, word)) {
             value = false;
             return true;
@@ -192,8 +243,10 @@ QSizePolicy::Policy readPolicy(QStringView word)
     static constexpr QSizePolicy::Policy policies[] = {
         QSizePolicy::Fixed,     QSizePolicy::Minimum,   QSizePolicy::MinimumExpanding, QSizePolicy::Maximum,
         QSizePolicy::Preferred, QSizePolicy::Expanding, QSizePolicy::Ignored};
-    static constexpr const char* words[] = {"fixed",     "minimum",   "minimumexpanding", "maximum",
-                                            "preferred", "expanding", "ignored"};
+    static constexpr QLatin1String words[] = {
+        QLatin1String("fixed"),     QLatin1String("minimum"),   QLatin1String("minimumexpanding"),
+        QLatin1String("maximum"),   QLatin1String("preferred"), QLatin1String("expanding"),
+        QLatin1String("ignored")};
     for (size_t i = 0; i < sizeof(words) / sizeof(words[0]); ++i) {
         if (equalsLowerWord(word, words[i]))
             return policies[i];
@@ -201,7 +254,7 @@ QSizePolicy::Policy readPolicy(QStringView word)
     return QSizePolicy::Fixed;
 }
 
-// QString::toInt, with plain decimals of up to nine digits read directly: they are all but
+// QString::toInt, with plain decimals of up to nine digits read directly: they are nearly
 // every component a view shows, and they can neither overflow nor be read differently.
 int readInt(const QStringRef& text, bool& ok)
 {
@@ -240,7 +293,7 @@ int splitTokens(const QString& text, QStringRef* tokens, int count)
         const int start = i;
         while (i < size && !data[i].isSpace())
             ++i;
-        tokens[found++] = text.midRef(start, i - start);
+        tokens[found++] = QStringRef(&text, start, i - start);
     }
     return found;
 }
@@ -262,31 +315,33 @@ bool matchBareQuad(const QString& text, QStringRef* captures)
         return false;
     const QStringRef middle = captures[1];
     captures[3] = captures[2];
-    captures[1] = middle.left(middle.size() - 1);
-    captures[2] = middle.right(1);
+    captures[1] = QStringRef(middle.string(), middle.position(), middle.size() - 1);
+    captures[2] = QStringRef(middle.string(), middle.position() + middle.size() - 1, 1);
     return true;
 }
 
-// The canonical "{a b} {c d}", with blanks anywhere the braced pattern allows them and no other
+enum class BracedMatch { NoBrace, Canonical, Other };
+
+inline bool isBrace(QChar c)
+{
+    return c == QLatin1Char('{') || c == QLatin1Char('}');
+}
+
+// The canonical "{a b} {c d}", with blanks wherever the braced pattern allows them and no other
 // brace in the whole text: then "\{\s*(\S+)\s+(\S+)\s*\}\s*\{\s*(\S+)\s+(\S+)\s*\}" matches at
 // the first brace with these four runs (a longer run would need a further brace to succeed).
-// Anything else is left to the regular expressions.
-bool matchCanonicalBracedQuad(const QString& text, QStringRef* captures)
+// Other texts with a brace are left to the regular expressions; without one, neither braced
+// pattern can match. One pass, since this reads every rectangle a view edits.
+BracedMatch matchCanonicalBracedQuad(const QString& text, QStringRef* captures)
 {
     const int size = text.size();
     const QChar* data = text.constData();
-    int open = 0;
-    int close = 0;
-    for (int i = 0; i < size; ++i) {
-        if (data[i] == QLatin1Char('{'))
-            ++open;
-        else if (data[i] == QLatin1Char('}'))
-            ++close;
-    }
-    if (open != 2 || close != 2)
-        return false;
-
     int i = 0;
+    while (i < size && !isBrace(data[i]))
+        ++i;
+    if (i == size)
+        return BracedMatch::NoBrace;
+
     const auto skipBlanks = [&] {
         const int start = i;
         while (i < size && data[i].isSpace())
@@ -302,51 +357,62 @@ bool matchCanonicalBracedQuad(const QString& text, QStringRef* captures)
     };
     const auto run = [&](QStringRef& capture) {
         const int start = i;
-        while (i < size && !data[i].isSpace() && data[i] != QLatin1Char('{') && data[i] != QLatin1Char('}'))
+        while (i < size && !data[i].isSpace() && !isBrace(data[i]))
             ++i;
-        capture = text.midRef(start, i - start);
+        capture = QStringRef(&text, start, i - start);
         return i > start;
     };
-    while (i < size && data[i] != QLatin1Char('{'))
-        ++i;
     for (int pair = 0; pair < 2; ++pair) {
         if (pair == 1)
             skipBlanks();
         if (!expect('{'))
-            return false;
+            return BracedMatch::Other;
         skipBlanks();
         if (!run(captures[2 * pair]) || skipBlanks() == 0 || !run(captures[2 * pair + 1]))
-            return false;
+            return BracedMatch::Other;
         skipBlanks();
         if (!expect('}'))
-            return false;
+            return BracedMatch::Other;
     }
-    return true;
+    for (; i < size; ++i) {
+        if (isBrace(data[i]))
+            return BracedMatch::Other;
+    }
+    return BracedMatch::Canonical;
 }
 
-// Odd braced texts follow the expressions themselves. They are compiled once; each call works
-// on a copy, which shares the compiled form but keeps its own captures.
+// Odd braced texts follow the expressions themselves. They are compiled once, when made; each
+// call works on a copy, which shares the compiled form but keeps its own captures, so that the
+// shared original is only ever read.
+QRegExp compiled(const QString& pattern)
+{
+    QRegExp expression(pattern);
+    expression.isValid(); // compiles it
+    return expression;
+}
+
 bool matchRegExp(const QRegExp& pattern, const QString& text, QStringRef* captures)
 {
     QRegExp expression(pattern);
     if (expression.indexIn(text) < 0)
         return false;
     for (int i = 0; i < 4; ++i)
-        captures[i] = text.midRef(expression.pos(i + 1), expression.cap(i + 1).size());
+        captures[i] = QStringRef(&text, expression.pos(i + 1), expression.cap(i + 1).size());
     return true;
 }
 
 bool matchQuad(const QString& text, QStringRef* captures)
 {
-    if (text.contains(QLatin1Char('{'))) {
-        if (matchCanonicalBracedQuad(text, captures))
-            return true;
-        static const QRegExp twoPairs(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
-        static const QRegExp onePair(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
+    const BracedMatch braced = matchCanonicalBracedQuad(text, captures);
+    if (braced == BracedMatch::Canonical)
+        return true;
+    if (braced == BracedMatch::Other) {
+        static const QRegExp twoPairs =
+            compiled(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
+        static const QRegExp onePair = compiled(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
         if (matchRegExp(twoPairs, text, captures) || matchRegExp(onePair, text, captures))
             return true;
     }
-    // Without a brace neither braced form can match.
     return matchBareQuad(text, captures);
 }
 
@@ -375,7 +441,7 @@ bool readPair(const QString& text, QVariant& result)
     Number numbers[2];
     if (!matchPair(text, captures) || !readComponents(captures, 2, numbers))
         return false;
-    result = QVariant::fromValue(Pair(numbers[0], numbers[1]));
+    result.setValue(Pair(numbers[0], numbers[1]));
     return true;
 }
 
@@ -389,7 +455,7 @@ bool readRect(const QString& text, QVariant& result)
     // The text holds left, bottom, right, top: the order in which rectangles are written.
     Rect rect;
     rect.setCoords(numbers[0], numbers[3], numbers[2], numbers[1]);
-    result = QVariant::fromValue(rect);
+    result.setValue(rect);
     return true;
 }
 
@@ -398,13 +464,14 @@ QSizePolicy readSizePolicy(const QString& text)
     QStringRef parts[4];
     int found = 0;
     const int size = text.size();
+    const QChar* data = text.constData();
     int start = 0;
     while (found < 4 && start < size) {
-        int end = text.indexOf(QLatin1Char(' '), start);
-        if (end < 0)
-            end = size;
+        int end = start;
+        while (end < size && data[end] != QLatin1Char(' '))
+            ++end;
         if (end > start)
-            parts[found++] = text.midRef(start, end - start);
+            parts[found++] = QStringRef(&text, start, end - start);
         start = end + 1;
     }
     QSizePolicy policy(found > 0 ? readPolicy(parts[0]) : QSizePolicy::Fixed,
@@ -433,7 +500,7 @@ bool readRelativeFont(const QString& text, const QVariant& current, QVariant& re
     QFont font = qvariant_cast<QFont>(current);
     const qint64 pixels = QFontInfo(font).pixelSize();
     const qint64 wanted = text.at(0) == QLatin1Char('+') ? pixels + step : pixels - step;
-    // A font cannot shrink below one pixel; QFont would silently ignore such a size.
+    // A font cannot shrink below one pixel; QFont would refuse such a size and keep the old one.
     font.setPixelSize(int(qBound<qint64>(1, wanted, INT_MAX)));
     result = font;
     return true;
@@ -446,11 +513,11 @@ bool readWholeNumber(const QString& text, QVariant::Type type, QVariant& result)
     if (type == QVariant::Int) {
         const int value = text.toInt(&ok, 10);
         if (ok)
-            result = value;
+            result.setValue(value);
     } else {
         const uint value = text.toUInt(&ok, 10);
         if (ok)
-            result = value;
+            result.setValue(value);
     }
     return ok;
 }
@@ -473,42 +540,42 @@ bool variantToString(const QVariant& value, QString& text)
     text.clear();
     switch (value.userType()) {
     case QMetaType::QPoint: {
-        const QPoint point = value.toPoint();
+        const QPoint& point = held<QPoint>(value);
         text = pairText(point.x(), point.y());
         return true;
     }
     case QMetaType::QPointF: {
-        const QPointF point = value.toPointF();
+        const QPointF& point = held<QPointF>(value);
         text = pairText(point.x(), point.y());
         return true;
     }
     case QMetaType::QSize: {
-        const QSize size = value.toSize();
+        const QSize& size = held<QSize>(value);
         text = pairText(size.width(), size.height());
         return true;
     }
     case QMetaType::QSizeF: {
-        const QSizeF size = value.toSizeF();
+        const QSizeF& size = held<QSizeF>(value);
         text = pairText(size.width(), size.height());
         return true;
     }
     case QMetaType::QRect:
-        text = rectText(value.toRect());
+        text = rectText(held<QRect>(value));
         return true;
     case QMetaType::QRectF:
-        text = rectText(value.toRectF());
+        text = rectText(held<QRectF>(value));
         return true;
     case QMetaType::QRegion:
-        text = rectText(qvariant_cast<QRegion>(value).boundingRect());
+        text = rectText(held<QRegion>(value).boundingRect());
         return true;
     case QMetaType::QSizePolicy:
-        text = sizePolicyText(qvariant_cast<QSizePolicy>(value));
+        text = sizePolicyText(held<QSizePolicy>(value));
         return true;
     case QMetaType::Bool:
-        text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        text = held<bool>(value) ? QStringLiteral("true") : QStringLiteral("false");
         return true;
     case QMetaType::QLocale:
-        text = value.toLocale().name();
+        text = held<QLocale>(value).name();
         return true;
     default:
         break;
@@ -536,7 +603,7 @@ bool stringToVariant(const QString& text, QVariant::Type type, const char* typeN
         bool value = false;
         if (!readBool(text, value))
             return false;
-        result = value;
+        result.setValue(value);
         return true;
     }
     case QVariant::Point:
@@ -552,7 +619,7 @@ bool stringToVariant(const QString& text, QVariant::Type type, const char* typeN
     case QVariant::RectF:
         return readRect<QRectF, qreal>(text, result);
     case QVariant::SizePolicy:
-        result = QVariant::fromValue(readSizePolicy(text));
+        result.setValue(readSizePolicy(text));
         return true;
     case QVariant::Font:
         if (readRelativeFont(text, current, result))
@@ -618,7 +685,7 @@ QString policyToString(QSizePolicy::Policy policy)
 {
     TextBuilder builder;
     addPolicy(builder, policy);
-    return builder.toString();
+    return builder.take();
 }
 
 bool setProperty(const QObject* obj, const QString& name, const QString& text)
@@ -647,12 +714,13 @@ bool setProperty(const QObject* obj, const QString& name, const QVariant& value)
         written = number;
         isText = false;
     }
+    const QVariant::Type type = property.type();
     if (isText) {
         const QVariant current = property.read(obj);
-        if (!stringToVariant(value.toString(), property.type(), property.typeName(), written, current))
+        if (!stringToVariant(value.toString(), type, property.typeName(), written, current))
             return false;
     }
-    if (property.type() == QVariant::UserType && qstrcmp(written.typeName(), property.typeName()) != 0) {
+    if (type == QVariant::UserType && qstrcmp(written.typeName(), property.typeName()) != 0) {
         QVariant current = property.read(obj);
         if (userVariantFromString(current, value.toString()))
             written = std::move(current);

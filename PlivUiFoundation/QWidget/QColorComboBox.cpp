@@ -12,6 +12,7 @@
 namespace {
 
 const QSize SwatchSize(18, 18);
+const wchar_t* const DialogEntryText = L"选择颜色...";
 
 // The first built-in colour equal to `color`, or -1.
 int builtInIndex(const QColor& color)
@@ -44,21 +45,20 @@ QColor QColorComboBox::currentColor() const
 void QColorComboBox::setCurrentColor(QColor color)
 {
     m_color = color;
-    const int builtIn = color.isValid() ? builtInIndex(color) : -1;
+    const int builtIn = builtInIndex(color); // -1 also for an invalid colour
+    const bool custom = color.isValid() && builtIn < 0;
     if (hasCustomEntry()) {
-        const int custom = builtInCount();
-        if (builtIn < 0 && color.isValid() && itemData(custom).value<QColor>() == color) {
-            setCurrentIndex(custom);
+        // The custom colour shown again keeps its entry; anything else replaces or drops it.
+        if (custom && itemData(builtInCount()).value<QColor>() == color) {
+            setCurrentIndex(builtInCount());
             return;
         }
-        removeItem(custom);
+        removeItem(builtInCount());
     }
-    if (!color.isValid())
-        setCurrentIndex(-1);
-    else if (builtIn >= 0)
-        setCurrentIndex(builtIn);
-    else
+    if (custom)
         insertCustomEntry(color);
+    else
+        setCurrentIndex(builtIn);
 }
 
 bool QColorComboBox::eventFilter(QObject*, QEvent* event)
@@ -89,12 +89,27 @@ void QColorComboBox::wheelEvent(QWheelEvent* event)
     m_color = currentColor();
 }
 
+void QColorComboBox::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void QColorComboBox::populateList()
 {
     for (const pliv::ColorInfo& info : pliv::QtUtils::GetBuiltInColors())
         addItem(pliv::QtUtils::CreateColorIcon(info.color, SwatchSize), PlivUiFoundation::translate(info.name), info.color);
-    addItem(QIcon(QStringLiteral(":/Images/SelectColor.png")), PlivUiFoundation::translate(L"选择颜色..."),
+    addItem(QIcon(QStringLiteral(":/Images/SelectColor.png")), PlivUiFoundation::translate(DialogEntryText),
             QColor(0, 0, 0));
+}
+
+void QColorComboBox::retranslate()
+{
+    const std::vector<pliv::ColorInfo>& colors = pliv::QtUtils::GetBuiltInColors();
+    for (size_t i = 0; i < colors.size(); ++i)
+        setItemText(static_cast<int>(i), PlivUiFoundation::translate(colors[i].name));
+    setItemText(count() - 1, PlivUiFoundation::translate(DialogEntryText));
 }
 
 int QColorComboBox::builtInCount() const

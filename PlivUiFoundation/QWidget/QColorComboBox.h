@@ -31,9 +31,12 @@ protected:
     // Steps as a combo box does, but never comes to rest on the dialog entry: stepping on from
     // the entry before it wraps to the first entry.
     void wheelEvent(QWheelEvent* event) override;
+    // Translates the texts again when the host's translators change.
+    void changeEvent(QEvent* event) override;
 
 private:
     void populateList();
+    void retranslate();
     int builtInCount() const;
     bool hasCustomEntry() const;
     void insertCustomEntry(const QColor& color);

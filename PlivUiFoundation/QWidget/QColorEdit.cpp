@@ -167,6 +167,9 @@ void QColorEdit::resizeEvent(QResizeEvent*)
 
 void QColorEdit::textChangedSlot()
 {
+    // Opening the drop-down takes the focus from the line edit; that is not the end of an edit.
+    if (m_menu->isVisible())
+        return;
     setColorName(m_edit->text());
     emitColorChanged();
 }

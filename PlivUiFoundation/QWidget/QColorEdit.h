@@ -47,8 +47,9 @@ public:
     void setEditable(bool editable);
 
 signals:
-    // Both are emitted, in this order, after the user typed a text (Return or focus out) and
-    // after a colour was chosen in the dialog.
+    // Both are emitted, in this order, each time the user ends typing (Return, or the focus
+    // leaving for anything but the drop-down), also when the text named no colour, and after
+    // a colour was chosen in the dialog.
     void colorChanged(const QColor& color);
     void colorChanged(const QString& colorName);
     // The drop-down closed (OK, Cancel, click outside or Escape).

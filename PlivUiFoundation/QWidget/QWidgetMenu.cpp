@@ -19,36 +19,43 @@ QWidgetMenuAction* QWidgetMenu::getAction() const
     // Creating the action lazily is part of reading it, hence the const_cast.
     auto* self = const_cast<QWidgetMenu*>(this);
     m_action = self->createAction();
+    if (!m_action)
+        return nullptr;
     // Adding a widget action makes the menu request the area at once.
     self->addAction(m_action);
-    QWidgetMenuArea* area = m_action->getArea();
-    // The area's slots are private: reach them by signature.
-    connect(this, SIGNAL(aboutToShow()), area, SLOT(menuShowSlot()));
-    connect(this, SIGNAL(aboutToHide()), area, SLOT(menuHideSlot()));
-    connect(area, &QWidgetMenuArea::menuShown, this, &QWidgetMenu::menuShown);
-    connect(area, &QWidgetMenuArea::menuHidden, this, &QWidgetMenu::menuHidden);
+    if (QWidgetMenuArea* area = m_action->getArea()) {
+        // The area's slots are private: reach them by signature.
+        connect(this, SIGNAL(aboutToShow()), area, SLOT(menuShowSlot()));
+        connect(this, SIGNAL(aboutToHide()), area, SLOT(menuHideSlot()));
+        connect(area, &QWidgetMenuArea::menuShown, this, &QWidgetMenu::menuShown);
+        connect(area, &QWidgetMenuArea::menuHidden, this, &QWidgetMenu::menuHidden);
+    }
     return m_action;
 }
 
+// Null only when a subclass's factory made no action or no area.
 QWidgetMenuArea* QWidgetMenu::area() const
 {
-    return getAction()->getArea();
+    const QWidgetMenuAction* action = getAction();
+    return action ? action->getArea() : nullptr;
 }
 
 void QWidgetMenu::setWidget(QWidget* widget)
 {
-    area()->setWidget(widget);
+    if (QWidgetMenuArea* menuArea = area())
+        menuArea->setWidget(widget);
 }
 
 void QWidgetMenu::resetSize()
 {
-    area()->resetSize();
+    if (QWidgetMenuArea* menuArea = area())
+        menuArea->resetSize();
 }
 
 void QWidgetMenu::updateAreaSize()
 {
     const QWidgetMenuArea* menuArea = area();
-    QWidget* widget = menuArea->getWidget();
+    QWidget* widget = menuArea ? menuArea->getWidget() : nullptr;
     if (!widget)
         return;
     widget->resize(menuArea->size());
@@ -70,7 +77,8 @@ void QWidgetMenu::paintEvent(QPaintEvent* event)
 {
     // The menu can grow after the widget was sized (a fixed width, a larger minimum); the
     // hosted widget then follows the area.
-    if (const QWidget* widget = area()->getWidget()) {
+    const QWidgetMenuArea* menuArea = area();
+    if (const QWidget* widget = menuArea ? menuArea->getWidget() : nullptr) {
         if (width() - widget->width() > 2 || height() - widget->height() > 2)
             updateAreaSize();
     }

@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
 
 class QWidgetMenuAction;
@@ -20,7 +21,8 @@ class PLIVUIFOUNDATION_EXPORT QWidgetMenu : public QMenu
 public:
     explicit QWidgetMenu(QWidget* parent = nullptr);
 
-    // The menu's single action, created, added and wired on the first call.
+    // The menu's single action, created, added and wired on the first call (null only when
+    // createAction() makes none).
     QWidgetMenuAction* getAction() const;
 
     // Hosts `widget` in the menu's area, which takes it as a child. A widget hosted before stays
@@ -47,7 +49,8 @@ protected:
 private:
     QWidgetMenuArea* area() const;
 
-    mutable QWidgetMenuAction* m_action = nullptr;
+    // Guarded: clear() deletes the menu's actions; the next use makes a new one.
+    mutable QPointer<QWidgetMenuAction> m_action;
 };
 
 #endif // PLIVUIFOUNDATION_QWIDGET_QWIDGETMENU_H

@@ -170,6 +170,7 @@ void tst_QtUtils::colorIcon_data()
     QTest::newRow("white 16x16") << QColor(Qt::white) << QSize(16, 16);
     QTest::newRow("red 18x18") << QColor(Qt::red) << QSize(18, 18);
     QTest::newRow("blue 20x10") << QColor(Qt::blue) << QSize(20, 10);
+    QTest::newRow("translucent over white") << QColor(0, 0, 255, 0) << QSize(8, 8);
 }
 
 void tst_QtUtils::colorIcon()
@@ -183,7 +184,8 @@ void tst_QtUtils::colorIcon()
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const bool frame = x == 0 || y == 0 || x == size.width() - 1 || y == size.height() - 1;
-            const QRgb expected = frame ? qRgb(0, 0, 0) : color.rgb();
+            // A translucent colour shows over white: the swatch has no transparent parts.
+            const QRgb expected = frame ? qRgb(0, 0, 0) : color.alpha() == 0 ? qRgb(255, 255, 255) : color.rgb();
             if (image.pixel(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(image.pixel(x, y), 8, 16)));
         }

@@ -35,6 +35,13 @@ public:
     int actionsCreated = 0;
 };
 
+// A subclass whose factory makes no area.
+class AreaLessMenu : public QWidgetMenu
+{
+public:
+    QWidgetMenuArea* createArea() const override { return nullptr; }
+};
+
 // Records the area's signals from before the menu relays them.
 class RecordingMenu : public QWidgetMenu
 {
@@ -85,6 +92,8 @@ private slots:
     void menuWithoutWidget();
     void hostedWidgetDestroyed();
     void destroyedWhileOpen();
+    void clearedMenu();
+    void factoryWithoutArea();
 };
 
 void tst_QWidgetMenu::cleanup()
@@ -294,6 +303,38 @@ void tst_QWidgetMenu::destroyedWhileOpen()
     QVERIFY(!area);
     QVERIFY(!widget);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_QWidgetMenu::clearedMenu()
+{
+    QWidgetMenu menu;
+    QPointer<QWidget> widget = new HintWidget(QSize(60, 60));
+    menu.setWidget(widget);
+    QPointer<QWidgetMenuAction> action = menu.getAction();
+    menu.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!action);
+    QVERIFY(!widget);
+
+    QVERIFY(menu.getAction());
+    QCOMPARE(menu.actions().size(), 1);
+    menu.popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.hide();
+}
+
+void tst_QWidgetMenu::factoryWithoutArea()
+{
+    AreaLessMenu menu;
+    auto* widget = new QWidget;
+    menu.setWidget(widget);
+    menu.resetSize();
+    menu.updateAreaSize();
+    QCOMPARE(menu.getAction()->getArea(), nullptr);
+    menu.popup(QPoint(10, 10));
+    menu.grab();
+    menu.hide();
+    delete widget;
 }
 
 QTEST_MAIN(tst_QWidgetMenu)

@@ -240,9 +240,12 @@ void tst_QUtilProperties::propInfoEnumRecord()
 {
     QUtil::PropInfo info;
     QVERIFY(QUtil::getPropInfo(&m_sample, QStringLiteral("mode"), &info));
+    const QUtil::PropInfo copy(info);
     QVERIFY(info.isEnumType() && !info.isFlagType());
+    QCOMPARE(info.type(), m_sample.metaObject()->property(m_sample.metaObject()->indexOfProperty("mode")).type());
     // Every key position is listed under the first key of its value.
     QCOMPARE(info.enumNames(), QStringList({"Zero", "Zero", "Two", "Three"}));
+    QCOMPARE(copy.enumNames(), info.enumNames());
 
     int value = -7;
     QVERIFY(info.enumNameValue(QStringLiteral("Three"), value));
@@ -353,6 +356,14 @@ void tst_QUtilProperties::enumByIndexOnPlainProperty()
     QString text = QStringLiteral("stale");
     QVERIFY(!QUtil::enumPropertyValueToString(&m_sample, ratio, false, 2, text));
     QCOMPARE(text, QString());
+
+    // Parsing against no enumerator at all fails safely.
+    value = 99;
+    QVERIFY(!QUtil::stringToEnumValue(QStringLiteral("Two"), QMetaProperty(), value));
+    QCOMPARE(value, -1);
+    value = 99;
+    QVERIFY(!QUtil::stringToEnumSubValue(QStringLiteral("Two"), QMetaEnum(), value));
+    QCOMPARE(value, -1);
 }
 
 void tst_QUtilProperties::stringToEnumSubValue_data()
