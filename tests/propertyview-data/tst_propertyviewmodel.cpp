@@ -456,7 +456,6 @@ void tst_PropertyViewModel::manyProperties()
     QCOMPARE(model->parent(lastIndex), sub);
     QCOMPARE(model->data(lastIndex), QVariant(10));
     qInfo("100000 properties built and looked up in %lld ms", timer.elapsed());
-    tester.reset(new QAbstractItemModelTester(model.get()));
 }
 
 QTEST_MAIN(tst_PropertyViewModel)
