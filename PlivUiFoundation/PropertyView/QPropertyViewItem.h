@@ -180,6 +180,7 @@ private:
     QWidget* createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text);
     QString getDefaultValue() const;
     QString calcTip() const;
+    bool enumKeyText(const QVariant& value, QString& text) const;
     bool isHierHidden() const;
     void addCommonType(QPropertyViewItemTableTip& table) const;
     QPropertyViewEditorFactory* editorFactoryFor() const;
