@@ -547,6 +547,7 @@ bool QPropertyViewItem::click()
             dirty = true;
             heldValue = toggled;
         }
+        QPropertyViewModelPrivate::valueChanged(model, this);
     }
     Q_EMIT valueChanged(obj.data(), itemName);
     return true;
@@ -704,6 +705,8 @@ void QPropertyViewItem::setEditorData(const QVariant& value)
     } else {
         setData(value);
     }
+    // No dataChanged here: a view answers it by loading the open editor through this very
+    // function again. The view that edits repaints on valueChanged.
     Q_EMIT valueChanged(obj.data(), itemName);
 }
 
@@ -729,7 +732,7 @@ bool QPropertyViewItem::paint(const QPropertyViewDelegate* delegate, QPainter* p
     }
     if (info && info->isEnumType()) {
         QString key;
-        if (info->enumValueName(value.toInt(), key))
+        if (enumKeyText(value, key))
             delegate->drawString(painter, option, key, index, state);
         return true;
     }
@@ -737,6 +740,24 @@ bool QPropertyViewItem::paint(const QPropertyViewDelegate* delegate, QPainter* p
     if (!QPropertyViewItemPrivate::valueText(value, text))
         return false;
     delegate->drawString(painter, option, text, index, state);
+    return true;
+}
+
+// The key of an enumeration value; for a flag value made of several keys (which has no single
+// key) the keys joined by "|", so that such values are shown rather than left blank.
+bool QPropertyViewItem::enumKeyText(const QVariant& value, QString& text) const
+{
+    const QUtil::PropInfo* info = propInfo();
+    if (!info)
+        return false;
+    if (info->enumValueName(value.toInt(), text))
+        return true;
+    if (!info->isFlagType() || d->propertyIndex < 0)
+        return false;
+    const QByteArray keys = d->meta->property(d->propertyIndex).enumerator().valueToKeys(value.toInt());
+    if (keys.isEmpty())
+        return false;
+    text = QString::fromLatin1(keys);
     return true;
 }
 
@@ -750,7 +771,7 @@ QString QPropertyViewItem::calcTip() const
     if (t == BoolTypeName)
         return boolText(value.toBool());
     QString key;
-    if (info && info->isEnumType() && info->enumValueName(value.toInt(), key))
+    if (info && info->isEnumType() && enumKeyText(value, key))
         return key;
     if (value.type() == QVariant::UserType) {
         QString text;

@@ -75,6 +75,15 @@ void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyView
         index.erase(it);
 }
 
+void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropertyViewItem* item)
+{
+    if (!model || model->d->changeDepth > 0)
+        return;
+    const QModelIndex first = model->indexFromItem(item, 0);
+    if (first.isValid())
+        Q_EMIT model->dataChanged(first, model->indexFromItem(item, 1));
+}
+
 void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
 {
     if (model->d->changeDepth++ == 0)
@@ -300,6 +309,9 @@ QPropertyViewItem* QPropertyViewModel::itemChild(QPropertyViewItem* item, int i,
 
 const std::vector<QPropertyViewItem*>& QPropertyViewModel::itemChildren(QPropertyViewItem* item, bool all) const
 {
+    static const std::vector<QPropertyViewItem*> none;
+    if (!item)
+        return none;
     return listsAll(all) ? item->children() : item->visibleChildren();
 }
 
@@ -613,9 +625,7 @@ bool QPropertyViewModel::setProperty(QObject* obj, const QString& path, const QV
     QPropertyViewItem* it = propertyItem(obj, path, PathSeparator, false, true, true);
     if (!it || !it->setData(value))
         return false;
-    const QModelIndex first = indexFromItem(it, 0);
-    if (first.isValid())
-        Q_EMIT dataChanged(first, indexFromItem(it, 1));
+    QPropertyViewModelPrivate::valueChanged(this, it);
     return true;
 }
 
@@ -666,11 +676,8 @@ void QPropertyViewModel::updateDirty()
     for (QPropertyViewItem* it : dirtyItems)
         it->applyDirty();
     // The held values were shown on a marked background; let views repaint the rows.
-    for (QPropertyViewItem* it : dirtyItems) {
-        const QModelIndex first = indexFromItem(it, 0);
-        if (first.isValid())
-            Q_EMIT dataChanged(first, indexFromItem(it, 1));
-    }
+    for (QPropertyViewItem* it : dirtyItems)
+        QPropertyViewModelPrivate::valueChanged(this, it);
 }
 
 void QPropertyViewModel::getDirtyItems(QPropertyViewItem* item, std::vector<QPropertyViewItem*>& items) const

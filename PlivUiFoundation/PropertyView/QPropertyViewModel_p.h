@@ -40,6 +40,8 @@ public:
 
     std::shared_ptr<const QUtil::PropInfo> propInfo(const QObject* obj, const QString& name);
 
+    /** Tells views that the value (and held-back state) of \a item changed. */
+    static void valueChanged(QPropertyViewModel* model, QPropertyViewItem* item);
     static void beginChange(QPropertyViewModel* model);
     static void endChange(QPropertyViewModel* model);
 };

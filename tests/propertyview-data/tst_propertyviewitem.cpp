@@ -311,6 +311,8 @@ void tst_PropertyViewItem::tips()
                             "</table>\n"));
     QCOMPARE(add(QStringLiteral("shape"))->valueTip(false), QStringLiteral("Circle"));
     QCOMPARE(add(QStringLiteral("tag"))->valueTip(false), QStringLiteral("first"));
+    gadget->setSides(Gadget::Left | Gadget::Top);
+    QCOMPARE(add(QStringLiteral("sides"))->valueTip(false), QStringLiteral("Left|Top"));
     // A group's name tip stays plain text.
     QCOMPARE(enabled->parent()->nameTip(true), QStringLiteral("G"));
 }

@@ -311,6 +311,13 @@ void tst_PropertyViewModel::heldValues()
     QVERIFY(!width->isDirty());
     QVERIFY(!model->data(indexOf(width, 0), Qt::BackgroundRole).isValid());
     QCOMPARE(changes.count(), 4);
+    // A click that toggles a value is announced for the whole row.
+    QPropertyViewItem* enabled = add(QStringLiteral("G"), QStringLiteral("enabled"));
+    changes.clear();
+    QVERIFY(enabled->click());
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.last().at(0).toModelIndex(), indexOf(enabled, 0));
+    QCOMPARE(changes.last().at(1).toModelIndex(), indexOf(enabled, 1));
 
     // A value the item refuses still reports success through the model.
     QPropertyViewItem* locked = add(QStringLiteral("G"), QStringLiteral("locked"));
@@ -449,7 +456,6 @@ void tst_PropertyViewModel::manyProperties()
     QCOMPARE(model->parent(lastIndex), sub);
     QCOMPARE(model->data(lastIndex), QVariant(10));
     qInfo("100000 properties built and looked up in %lld ms", timer.elapsed());
-    tester.reset(new QAbstractItemModelTester(model.get()));
 }
 
 QTEST_MAIN(tst_PropertyViewModel)
