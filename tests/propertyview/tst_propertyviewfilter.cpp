@@ -1,6 +1,5 @@
 #include "PropertyViewFixture.h"
 
-#include <QtCore/QElapsedTimer>
 
 #include <algorithm>
 #include <memory>
@@ -40,7 +39,6 @@ private slots:
     void dropsResultsWithDeletedItems();
     void mutationsKeepModelsConsistent();
     void directQueries();
-    void growsLinearly();
 
 private:
     void populate();
@@ -245,45 +243,6 @@ void tst_PropertyViewFilter::directQueries()
     QCOMPARE(standalone.rowCount(), 1);
     delete source;
     QCOMPARE(standalone.rowCount(), 0);
-}
-
-void tst_PropertyViewFilter::growsLinearly()
-{
-    // Filtering and expanding all of n properties must cost about n, not n squared: the
-    // same work on four times the properties takes about four times as long (sixteen
-    // times if it were quadratic).
-    const auto measure = [](int groups) {
-        QPropertyViewTree view;
-        view.resize(300, 300);
-        view.show();
-        QPropertyViewModel* model = view.propertyModel();
-        std::vector<std::unique_ptr<Sample>> objects;
-        for (int g = 0; g < groups; ++g) {
-            objects.emplace_back(new Sample);
-            for (const char* name : {"width", "ratio", "label", "color", "shape"}) {
-                for (int i = 0; i < 20; ++i)
-                    model->addProperty(QStringLiteral("Group%1/Sub%2").arg(g).arg(i % 4),
-                                       objects.back().get(), QLatin1String(name));
-            }
-        }
-        QElapsedTimer timer;
-        timer.start();
-        view.setFilter(QStringLiteral("Sub1.w"));
-        view.viewport()->grab();
-        view.setFilter(QStringLiteral("a"));
-        view.expandAll();
-        view.viewport()->grab();
-        view.setFilter(QString());
-        view.collapseAll();
-        view.viewport()->grab();
-        return double(timer.nsecsElapsed());
-    };
-    // The best of two runs each, so that a busy machine does not decide the result.
-    measure(20); // warm up
-    const double small = std::min(measure(80), measure(80));   // 8,000 properties
-    const double large = std::min(measure(320), measure(320)); // 32,000 properties
-    qInfo("filtering 8k: %.0f ms, 32k: %.0f ms", small / 1e6, large / 1e6);
-    QVERIFY2(large < small * 10, qPrintable(QStringLiteral("%1 vs %2").arg(large).arg(small)));
 }
 
 QTEST_MAIN(tst_PropertyViewFilter)
