@@ -484,27 +484,92 @@ static void compareRows(QPropertyViewModel* model, const QModelIndex& parent)
     }
 }
 
+static std::vector<QPropertyViewItem*> listedChildren(QPropertyViewModel* model, QPropertyViewItem* item)
+{
+    if (model->isShowHidden())
+        return item->children();
+    std::vector<QPropertyViewItem*> shown;
+    if (item == model->root() || shownByDefinition(item)) {
+        for (QPropertyViewItem* c : item->children()) {
+            if (shownByDefinition(c))
+                shown.push_back(c);
+        }
+    }
+    return shown;
+}
+
+// The base item of an object's paths, by a plain walk of the whole tree.
+static QPropertyViewItem* baseByWalk(QPropertyViewModel* model, QPropertyViewItem* item, const QObject* obj)
+{
+    const std::vector<QPropertyViewItem*> list = listedChildren(model, item);
+    for (QPropertyViewItem* c : list) {
+        if (c->root() == obj)
+            return c;
+        if (c->object() == obj) {
+            while (item->parent() && !item->parent()->object())
+                item = item->parent();
+            return item;
+        }
+    }
+    for (QPropertyViewItem* c : list) {
+        if (QPropertyViewItem* found = baseByWalk(model, c, obj))
+            return found;
+    }
+    return nullptr;
+}
+
+static QPropertyViewItem* namedByWalk(QPropertyViewModel* model, QPropertyViewItem* item, const QString& name)
+{
+    for (QPropertyViewItem* c : listedChildren(model, item)) {
+        if (c->object() && c->name() == name)
+            return c;
+        if (QPropertyViewItem* found = namedByWalk(model, c, name))
+            return found;
+    }
+    return nullptr;
+}
+
+static void compareBase(QPropertyViewModel* model, const QObject* obj)
+{
+    QString expected;
+    bool expectFound = false;
+    if (QPropertyViewItem* base = baseByWalk(model, model->root(), obj)) {
+        if (QPropertyViewItem* named = namedByWalk(model, base, QStringLiteral("width"))) {
+            expectFound = true;
+            expected = named->path(QStringLiteral("."), true, base);
+        }
+    }
+    QString path;
+    QCOMPARE(model->nameToPath(obj, QStringLiteral("width"), path), expectFound);
+    if (expectFound)
+        QCOMPARE(path, expected);
+}
+
 void tst_PropertyViewModel::visibilityFollowsMutations()
 {
-    // Random additions, hiding, showing and removals, with views asking in between so that the
-    // cached visibility is kept up to date step by step rather than rebuilt.
+    // Random additions, hiding, showing, base marks and removals, with views asking in between
+    // so that cached visibility and bases are kept up to date step by step rather than rebuilt.
     QRandomGenerator random(4711);
     const QStringList paths{"", "A", "A/B", "A/B/C", "D", "D/E", "F"};
     std::vector<QPointer<QPropertyViewItem>> items;
+    Gadget other;
+    QObject* objects[] = {gadget.get(), &other};
     for (int step = 0; step < 400; ++step) {
         const int action = int(random.bounded(10));
         QPropertyViewItem* some = nullptr;
         if (!items.empty())
             some = items[random.bounded(quint32(items.size()))];
         if (action < 5 || !some) {
-            items.emplace_back(add(paths[int(random.bounded(quint32(paths.size())))], QStringLiteral("width")));
+            items.emplace_back(add(paths[int(random.bounded(quint32(paths.size())))], QStringLiteral("width"),
+                                   objects[random.bounded(2)]));
         } else if (action < 7) {
             // An item or one of its groups.
             while (some->parent() != model->root() && random.bounded(2))
                 some = some->parent();
             some->setHidden(!some->isHidden());
         } else if (action < 8) {
-            model->setObjectRoot(paths[int(random.bounded(quint32(paths.size())))] + "/Base", gadget.get());
+            model->setObjectRoot(paths[int(random.bounded(quint32(paths.size())))] + "/Base",
+                                 objects[random.bounded(2)]);
         } else if (action < 9) {
             some->parent()->removeChild(some);
         } else {
@@ -513,6 +578,8 @@ void tst_PropertyViewModel::visibilityFollowsMutations()
         items.erase(std::remove_if(items.begin(), items.end(), [](const QPointer<QPropertyViewItem>& p) { return !p; }),
                     items.end());
         compareRows(model.get(), QModelIndex());
+        compareBase(model.get(), gadget.get());
+        compareBase(model.get(), &other);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("after step %1").arg(step)));
     }
