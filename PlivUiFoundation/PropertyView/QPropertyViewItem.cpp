@@ -165,12 +165,19 @@ QPropertyViewItem::~QPropertyViewItem()
 
 void QPropertyViewItem::addChild(QPropertyViewItem* item)
 {
-    if (!item || item == this)
+    if (!item)
         return;
+    for (const QPropertyViewItem* p = this; p; p = p->parentItem) {
+        if (p == item)
+            return; // an ancestor below itself would make the tree a cycle
+    }
     if (item->parentItem == this && item->d->row >= 0 && item->d->row < numChildren()
         && childItems[size_t(item->d->row)] == item)
         return; // already ours: owning it twice would delete it twice
     QPropertyViewModelChange change(model);
+    // Owned by one parent at a time: a child of another item moves here.
+    if (item->parentItem && item->parentItem != this)
+        item->parentItem->unlinkChild(item);
     item->parentItem = this;
     item->d->row = numChildren();
     childItems.push_back(item);

@@ -57,7 +57,7 @@ public:
     ~QPropertyViewItem() override;
 
     // Tree
-    /** Appends \a item and takes ownership of it. */
+    /** Appends \a item and takes ownership of it (a child of another item moves here). */
     void addChild(QPropertyViewItem* item);
     /** Unlinks and deletes \a item when it is a child of this item. */
     void removeChild(QPropertyViewItem* item);

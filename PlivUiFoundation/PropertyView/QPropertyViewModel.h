@@ -144,6 +144,7 @@ private:
                                           bool matchAlias, bool all) const;
     const QPropertyViewItem* getNamedItem(const QPropertyViewItem* item, const QString& name) const;
     QPropertyViewItem* objectItem(const QObject* obj) const;
+    QPropertyViewItem* findObjectItem(const QObject* obj) const;
     void itemNames(const QPropertyViewItem* top, const QPropertyViewItem* item, const QObject* obj,
                    QStringList& names, bool all) const;
     void getChangedItemNameValues(const QPropertyViewItem* top, const QObject* obj,
