@@ -108,11 +108,11 @@ void QPropertyWidgetItem::setValue(const QVariant& value)
     if (value == m_value)
         return;
     m_value = value;
+    // Receivers of the model's and the view's notifications may remove this item from the grid.
+    const QPointer<QPropertyWidgetItem> self(this);
     if (m_model)
         m_model->valueChanged(this);
-    // A receiver of the view's signal may remove this item from the grid.
-    const QPointer<QPropertyWidgetItem> self(this);
-    if (m_view)
+    if (self && m_view)
         emit m_view->valueChanged(this, value);
     if (self)
         emit valueChanged(value);

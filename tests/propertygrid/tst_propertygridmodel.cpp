@@ -40,6 +40,8 @@ private slots:
     void dataRoles();
     void setData();
     void setValueAnnouncesOnce();
+    void receiverRemovesChangedItem_data();
+    void receiverRemovesChangedItem();
     void headerAndFlags();
     void itemsAndFindItem();
     void expandCollapse();
@@ -309,6 +311,36 @@ void tst_PropertyGridModel::setValueAnnouncesOnce()
     QCOMPARE(dataChanged.count(), 1);
     QCOMPARE(viewChanged.count(), 1);
     QCOMPARE(itemChanged.count(), 1);
+}
+
+void tst_PropertyGridModel::receiverRemovesChangedItem_data()
+{
+    QTest::addColumn<bool>("onModel");
+    QTest::addColumn<int>("viewSignals");
+    QTest::newRow("model's dataChanged") << true << 0;
+    QTest::newRow("view's valueChanged") << false << 1;
+}
+
+void tst_PropertyGridModel::receiverRemovesChangedItem()
+{
+    QFETCH(bool, onModel);
+    QFETCH(int, viewSignals);
+    Grid grid;
+    QPropertyWidgetItem* category = grid.view.addCategory(QStringLiteral("C"), nullptr);
+    QPointer<QPropertyWidgetItem> item = category->addChildItem(new QPropertyWidgetItem(QStringLiteral("a")));
+    QSignalSpy viewChanged(&grid.view, &QPropertyWidgetView::valueChanged);
+    QSignalSpy itemChanged(item.data(), &QPropertyWidgetItem::valueChanged);
+    const auto remove = [&] { category->removeChildItem(item); };
+    if (onModel)
+        connect(grid.model(), &QAbstractItemModel::dataChanged, &grid.view, remove);
+    else
+        connect(&grid.view, &QPropertyWidgetView::valueChanged, &grid.view, remove);
+
+    item->setValue(QStringLiteral("x"));
+    QVERIFY(item.isNull());
+    QVERIFY(category->children().isEmpty());
+    QCOMPARE(viewChanged.count(), viewSignals);
+    QCOMPARE(itemChanged.count(), 0);
 }
 
 void tst_PropertyGridModel::headerAndFlags()
