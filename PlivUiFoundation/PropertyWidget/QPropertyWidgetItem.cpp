@@ -79,8 +79,11 @@ void QPropertyWidgetItem::showExpanded(bool expanded)
     const QModelIndex index = m_model->indexOfItem(this, 0);
     if (!index.isValid() || m_view->isExpanded(index) == expanded)
         return;
+    // A receiver of the view's expanded or collapsed signal may remove this item.
+    const QPointer<QPropertyWidgetItem> self(this);
     m_view->setExpanded(index, expanded);
-    m_expanded = expanded;
+    if (self)
+        m_expanded = expanded;
 }
 
 QString QPropertyWidgetItem::caption() const { return m_caption; }

@@ -45,6 +45,8 @@ private slots:
     void headerAndFlags();
     void itemsAndFindItem();
     void expandCollapse();
+    void receiverEmptiesGridOnExpansion_data();
+    void receiverEmptiesGridOnExpansion();
     void largeGrid();
 };
 
@@ -414,6 +416,33 @@ void tst_PropertyGridModel::expandCollapse()
     grid.view.setExpanded(index, false);
     category->collapse();
     QVERIFY(!category->isExpanded());
+}
+
+void tst_PropertyGridModel::receiverEmptiesGridOnExpansion_data()
+{
+    QTest::addColumn<bool>("expand");
+    QTest::newRow("expand") << true;
+    QTest::newRow("collapse") << false;
+}
+
+void tst_PropertyGridModel::receiverEmptiesGridOnExpansion()
+{
+    QFETCH(bool, expand);
+    Grid grid;
+    QPointer<QPropertyWidgetItem> category = grid.view.addCategory(QStringLiteral("C"), nullptr);
+    category->addChildItem(new QPropertyWidgetItem(QStringLiteral("a")));
+    if (!expand)
+        grid.view.setExpanded(grid.indexOf(category), true);
+    const auto empty = [&grid] { grid.view.resetContent(); };
+    connect(&grid.view, &QTreeView::expanded, &grid.view, empty);
+    connect(&grid.view, &QTreeView::collapsed, &grid.view, empty);
+
+    if (expand)
+        category->expand();
+    else
+        category->collapse();
+    QVERIFY(category.isNull());
+    QVERIFY(grid.view.categories().isEmpty());
 }
 
 void tst_PropertyGridModel::largeGrid()
