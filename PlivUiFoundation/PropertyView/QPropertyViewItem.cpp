@@ -248,11 +248,12 @@ void QPropertyViewItem::dropVisibleList() const
 
 void QPropertyViewItem::removeChild(QPropertyViewItem* item)
 {
-    if (!item)
+    // Not ours: nothing changes, so views are not reset either.
+    if (!item || item->parentItem != this || !QPropertyViewItemPrivate::isLinked(item))
         return;
     QPropertyViewModelChange change(model);
-    if (unlinkChild(item))
-        delete item;
+    unlinkChild(item);
+    delete item;
 }
 
 bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)

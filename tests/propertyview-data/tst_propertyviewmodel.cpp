@@ -285,6 +285,11 @@ void tst_PropertyViewModel::removeAndClear()
     model->removeProperties(QString(), nullptr); // the root stays
     QCOMPARE(model->rowCount(), 2);
     QPointer<QPropertyViewItem> watch(width);
+    // Not a child of the root: nothing happens, and views are not reset for it.
+    QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    model->root()->removeChild(width);
+    QVERIFY(watch);
+    QCOMPARE(resets.count(), 0);
     model->removeProperties(QStringLiteral("A/B"), nullptr);
     QVERIFY(!watch);
     QModelIndex a = model->index(0, 0);
