@@ -54,6 +54,7 @@ struct StandardView
         proxy.setRecursiveFilteringEnabled(true);
         proxy.setSourceModel(&model);
         view.setModel(&proxy);
+        view.setUniformRowHeights(true); // as the property view does: rows of one height
         view.resize(ViewSize);
         view.show();
         paintOnce(&view);
@@ -89,9 +90,15 @@ struct Populated
     std::unique_ptr<StandardView> standard;
 };
 
-Populated& populated(int n)
+std::map<int, Populated>& populatedCache()
 {
     static std::map<int, Populated> cache;
+    return cache;
+}
+
+Populated& populated(int n)
+{
+    std::map<int, Populated>& cache = populatedCache();
     Populated& p = cache[n];
     if (!p.set) {
         cache.clear(); // one size at a time keeps the heap small
@@ -170,13 +177,17 @@ void filter(benchmark::State& state)
     ours.check = [&] { return expectSame("rows", visibleRows(*p.tree->model()), filteredRows(*p.set)); };
     ours.tearDown = [&] { p.tree->setFilter(QString()); };
     Side baseline;
+    // Collapsed first: QTreeView keeps a persistent index per expanded row, and the proxy
+    // would otherwise update all of them for every block of rows it hides (minutes at 100,000).
     baseline.run = [&] {
+        p.standard->view.collapseAll();
         p.standard->proxy.setFilterWildcard(QLatin1Char('*') + word + QLatin1Char('*'));
         p.standard->view.expandAll();
         paintOnce(&p.standard->view);
     };
     baseline.check = [&] { return expectSame("rows", visibleRows(p.standard->proxy), filteredRows(*p.set)); };
     baseline.tearDown = [&] {
+        p.standard->view.collapseAll();
         p.standard->proxy.setFilterWildcard(QString());
         p.standard->view.expandAll();
     };
@@ -245,6 +256,11 @@ void changedValues(benchmark::State& state)
 }
 
 } // namespace
+
+void releasePropertyViewFixtures()
+{
+    populatedCache().clear();
+}
 
 void registerPropertyViewScenarios(int n, int repetitions)
 {

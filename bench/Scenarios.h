@@ -9,6 +9,8 @@
 void registerScenario(const std::string& name, void (*function)(benchmark::State&), int n, int repetitions);
 
 void registerPropertyViewScenarios(int n, int repetitions);
+// Deletes the views kept between scenarios; before the application object goes.
+void releasePropertyViewFixtures();
 void registerGridScenario(int n, int repetitions);
 void registerSheetsScenario(int n, int repetitions);
 void registerTextFormsScenario(int n, int repetitions);

@@ -211,6 +211,7 @@ int main(int argc, char** argv)
         return 2;
     const size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    releasePropertyViewFixtures();
 
     const std::vector<Row> rows = tableRows();
     printTable(rows);
