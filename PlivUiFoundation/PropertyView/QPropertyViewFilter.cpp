@@ -52,6 +52,15 @@ void QPropertyViewFilter::setSourceModel(QAbstractItemModel* newSource)
     QSortFilterProxyModel::setSourceModel(newSource);
 }
 
+int QPropertyViewFilter::columnCount(const QModelIndex& parent) const
+{
+    // Every model reset makes the header ask at once; the base class would build the top
+    // level's row mapping for the answer, which the next reset throws away again.
+    if (!parent.isValid() && sourceModel())
+        return sourceModel()->columnCount();
+    return QSortFilterProxyModel::columnCount(parent);
+}
+
 bool QPropertyViewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     if (filterText.isEmpty())

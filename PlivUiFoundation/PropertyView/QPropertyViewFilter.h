@@ -59,6 +59,8 @@ public:
     bool isMatchParent() const;
 
     QPropertyViewTree* view() const;
+    /** Columns are never filtered: the top level's count comes from the source directly. */
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
