@@ -218,7 +218,9 @@ void search(benchmark::State& state)
         QItemSelection selection;
         for (const QModelIndex& index : found)
             selection.select(index, index);
-        p.standard->view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        QItemSelectionModel* selectionModel = p.standard->view.selectionModel();
+        selectionModel->clear();
+        selectionModel->select(selection, QItemSelectionModel::Select);
         if (!found.isEmpty())
             p.standard->view.scrollTo(found.last());
         paintOnce(&p.standard->view);
