@@ -169,11 +169,25 @@ const QPropertyViewFilter::Match* QPropertyViewFilter::ensureMatch(QPropertyView
 
 bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item) const
 {
+    return computeMatches(item, matchPath ? item->path(QStringLiteral("."), true, nullptr) : QString());
+}
+
+bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item, const QString& itemPath) const
+{
     Match match;
-    match.self = !isPropertyItem(item) || itemMatch(item);
+    // The same text as itemMatch() takes, with the path built on the way down.
+    match.self = !isPropertyItem(item) || pattern.exactMatch(matchPath ? itemPath : item->aliasName());
     const QPropertyViewModel* source = propertySource();
     for (QPropertyViewItem* child : source->itemChildren(item, false)) {
-        if (computeMatches(child))
+        QString childPath;
+        if (matchPath) {
+            // As QPropertyViewItem::path() joins them: empty names leave no part.
+            const QString name = child->aliasName();
+            childPath = itemPath.isEmpty() ? name
+                        : name.isEmpty()   ? itemPath
+                                           : itemPath + QLatin1Char('.') + name;
+        }
+        if (computeMatches(child, childPath))
             match.below = true;
     }
     matches[item] = match;
