@@ -147,6 +147,15 @@ bool printChecks(const std::vector<Row>& rows)
     return allMet;
 }
 
+// The offscreen platform reports on every shown top-level widget that it cannot pass size hints
+// on; that says nothing about the figures.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
+}
+
 bool parseOptions(int& argc, char** argv, Options& options)
 {
     int kept = 1;
@@ -194,6 +203,7 @@ int main(int argc, char** argv)
         return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
 
     const std::vector<int> sizes = options.quick ? std::vector<int>{1000} : std::vector<int>{10000, 100000};
