@@ -18,6 +18,12 @@ namespace {
 
 std::atomic<std::int64_t> current{0};
 std::atomic<std::int64_t> peak{0};
+std::atomic<bool> enabled{false};
+
+bool isCounting()
+{
+    return enabled.load(std::memory_order_relaxed);
+}
 
 }
 
@@ -35,7 +41,7 @@ namespace {
 
 void added(void* ptr)
 {
-    if (!ptr)
+    if (!ptr || !isCounting())
         return;
     const auto now = current.fetch_add(std::int64_t(malloc_usable_size(ptr)), std::memory_order_relaxed)
                      + std::int64_t(malloc_usable_size(ptr));
@@ -46,7 +52,7 @@ void added(void* ptr)
 
 void removed(void* ptr)
 {
-    if (ptr)
+    if (ptr && isCounting())
         current.fetch_sub(std::int64_t(malloc_usable_size(ptr)), std::memory_order_relaxed);
 }
 
@@ -138,6 +144,11 @@ bool isAvailable()
 std::int64_t currentBytes()
 {
     return current.load(std::memory_order_relaxed);
+}
+
+void setEnabled(bool on)
+{
+    enabled.store(on, std::memory_order_relaxed);
 }
 
 void resetPeak()

@@ -17,27 +17,29 @@ std::deque<ScenarioResult>& results()
     return all;
 }
 
-void keepSmallest(std::int64_t& kept, std::int64_t value)
-{
-    if (value >= 0 && (kept < 0 || value < kept))
-        kept = value;
-}
-
 } // namespace
 
 Measurement measure(const std::function<void()>& work)
 {
     Measurement m;
-    const bool counting = AllocationCounter::isAvailable();
-    const std::int64_t start = AllocationCounter::currentBytes();
-    AllocationCounter::resetPeak();
     QElapsedTimer timer;
     timer.start();
     work();
     m.ms = double(timer.nsecsElapsed()) / 1e6;
-    if (counting)
-        m.peakBytes = AllocationCounter::peakBytes() - start;
     return m;
+}
+
+std::int64_t measurePeak(const std::function<void()>& work)
+{
+    if (!AllocationCounter::isAvailable())
+        return -1;
+    AllocationCounter::setEnabled(true);
+    const std::int64_t start = AllocationCounter::currentBytes();
+    AllocationCounter::resetPeak();
+    work();
+    const std::int64_t peak = AllocationCounter::peakBytes() - start;
+    AllocationCounter::setEnabled(false);
+    return peak;
 }
 
 ScenarioResult& scenarioResult(const std::string& scenario, int n)
@@ -88,12 +90,24 @@ void runSides(benchmark::State& state, ScenarioResult& result, const Side& ours,
             return;
         state.SetIterationTime(mine.ms / 1000.0);
         result.oursMs.push_back(mine.ms);
-        keepSmallest(result.oursPeakBytes, mine.peakBytes);
         if (baseline) {
             result.baselineMs.push_back(theirs.ms);
-            keepSmallest(result.baselinePeakBytes, theirs.peakBytes);
             state.counters["baseline_ms"] = theirs.ms;
         }
+    }
+    // Memory once per side, in runs of their own, so counting never slows what is timed.
+    if (result.reportsMemory && result.oursPeakBytes < 0) {
+        const auto peakOf = [](const Side& side) {
+            if (side.setUp)
+                side.setUp();
+            const std::int64_t peak = measurePeak(side.run);
+            if (side.tearDown)
+                side.tearDown();
+            return peak;
+        };
+        result.oursPeakBytes = peakOf(ours);
+        if (baseline)
+            result.baselinePeakBytes = peakOf(*baseline);
     }
 }
 

@@ -17,11 +17,13 @@ class QAbstractItemView;
 struct Measurement
 {
     double ms = 0;
-    std::int64_t peakBytes = -1; // above the level at the start; -1 when not counted
 };
 
-// Runs work once, timing it and tracking the heap's high-water mark above its starting level.
+// Runs work once and times it.
 Measurement measure(const std::function<void()>& work);
+// Runs work once with allocation counting on: the heap's high-water mark above its level at
+// the start, in bytes; -1 where the allocator cannot be counted.
+std::int64_t measurePeak(const std::function<void()>& work);
 
 // The figures of one scenario at one size, gathered over the repetitions.
 struct ScenarioResult
@@ -32,7 +34,7 @@ struct ScenarioResult
     bool reportsMemory = false;
     std::vector<double> oursMs;
     std::vector<double> baselineMs;
-    std::int64_t oursPeakBytes = -1;    // the smallest peak seen over the repetitions
+    std::int64_t oursPeakBytes = -1;    // from one counted run after the first timed one
     std::int64_t baselinePeakBytes = -1;
 };
 
@@ -49,7 +51,8 @@ struct Side
     std::function<QString()> check;
 };
 
-// Runs one repetition of both sides, alternating which goes first, and records the figures.
+// Runs one repetition of both sides, alternating which goes first, and records the times;
+// after the first repetition, scenarios that report memory run each side once more, counted.
 void runSides(benchmark::State& state, ScenarioResult& result, const Side& ours, const Side* baseline);
 
 // Lays out and paints a shown view once, as the event loop would.
