@@ -20,11 +20,6 @@ std::atomic<std::int64_t> current{0};
 std::atomic<std::int64_t> peak{0};
 std::atomic<bool> enabled{false};
 
-bool isCounting()
-{
-    return enabled.load(std::memory_order_relaxed);
-}
-
 }
 
 #ifndef PLIV_BENCH_NO_COUNTER
@@ -38,6 +33,11 @@ void __libc_free(void* ptr);
 }
 
 namespace {
+
+bool isCounting()
+{
+    return enabled.load(std::memory_order_relaxed);
+}
 
 void added(void* ptr)
 {
