@@ -105,9 +105,26 @@ bool isNameChar(char32_t c, bool first)
     return isXmlChar(c) && readerAcceptsNameChar(c, first);
 }
 
+// True when data holds neither an escape's underscore nor a surrogate: then every QChar is
+// one wide character as it stands, which is what nearly every name and value looks like.
+bool isPlain(const QChar* data, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (data[i] == QLatin1Char('_') || data[i].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 std::wstring decode(const QChar* data, int size)
 {
     std::wstring out;
+    if (isPlain(data, size)) {
+        out.resize(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i)
+            out[static_cast<size_t>(i)] = static_cast<wchar_t>(data[i].unicode());
+        return out;
+    }
     out.reserve(static_cast<size_t>(size));
     const auto at = [data](int i) { return static_cast<char32_t>(data[i].unicode()); };
     for (int i = 0; i < size;) {

@@ -52,6 +52,15 @@ void QPropertyViewFilter::setSourceModel(QAbstractItemModel* newSource)
     QSortFilterProxyModel::setSourceModel(newSource);
 }
 
+int QPropertyViewFilter::columnCount(const QModelIndex& parent) const
+{
+    // Every model reset makes the header ask at once; the base class would build the top
+    // level's row mapping for the answer, which the next reset throws away again.
+    if (!parent.isValid() && sourceModel())
+        return sourceModel()->columnCount();
+    return QSortFilterProxyModel::columnCount(parent);
+}
+
 bool QPropertyViewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     if (filterText.isEmpty())
@@ -161,11 +170,25 @@ const QPropertyViewFilter::Match* QPropertyViewFilter::ensureMatch(QPropertyView
 
 bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item) const
 {
+    return computeMatches(item, matchPath ? item->path(QStringLiteral("."), true, nullptr) : QString());
+}
+
+bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item, const QString& itemPath) const
+{
     Match match;
-    match.self = !isPropertyItem(item) || itemMatch(item);
+    // The same text as itemMatch() takes, with the path built on the way down.
+    match.self = !isPropertyItem(item) || pattern.exactMatch(matchPath ? itemPath : item->aliasName());
     const QPropertyViewModel* source = propertySource();
     for (QPropertyViewItem* child : source->itemChildren(item, false)) {
-        if (computeMatches(child))
+        QString childPath;
+        if (matchPath) {
+            // As QPropertyViewItem::path() joins them: empty names leave no part.
+            const QString name = child->aliasName();
+            childPath = itemPath.isEmpty() ? name
+                        : name.isEmpty()   ? itemPath
+                                           : itemPath + QLatin1Char('.') + name;
+        }
+        if (computeMatches(child, childPath))
             match.below = true;
     }
     matches[item] = match;

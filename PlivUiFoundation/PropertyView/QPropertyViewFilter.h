@@ -59,6 +59,8 @@ public:
     bool isMatchParent() const;
 
     QPropertyViewTree* view() const;
+    /** Columns are never filtered: the top level's count comes from the source directly. */
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -75,6 +77,9 @@ private:
     QPropertyViewItem* sourceItem(const QModelIndex& index) const;
     const Match* ensureMatch(QPropertyViewItem* item) const;
     bool computeMatches(QPropertyViewItem* item) const;
+    // itemPath is item's dotted alias path (only needed while matchPath is on); handing each
+    // child its path spares walking up to the root again for every item.
+    bool computeMatches(QPropertyViewItem* item, const QString& itemPath) const;
     void dropMatches();
 
     QPropertyViewTree* viewTree;

@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtGui/QColor>
 
 #include <algorithm>
@@ -542,7 +543,12 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
         parent = group;
     }
     auto* item = new QPropertyViewItem(this, parent, obj, name);
-    connect(item, SIGNAL(valueChanged(QObject*,QString)), this, SIGNAL(valueChanged(QObject*,QString)));
+    // The same signal-to-signal connection as by signature strings, with the two signals'
+    // indexes looked up once: parsing, normalising and comparing the signatures again for
+    // every one of possibly many thousands of items cost more than making the item.
+    static const int itemChanged = QMetaMethod::fromSignal(&QPropertyViewItem::valueChanged).methodIndex();
+    static const int modelChanged = QMetaMethod::fromSignal(&QPropertyViewModel::valueChanged).methodIndex();
+    QMetaObject::connect(item, itemChanged, this, modelChanged, Qt::AutoConnection);
     parent->addChild(item);
     if (!alias.isEmpty())
         item->setAlias(alias);

@@ -14,7 +14,6 @@
 
 QPropertyWidgetItem::QPropertyWidgetItem(const QString& caption)
     : m_caption(caption)
-    , m_constraints(std::make_unique<QPropertyWidgetItemConstraints>(this))
 {
     connect(this, &QPropertyWidgetItem::inplaceButtonClicked, this, &QPropertyWidgetItem::forwardInplaceButton);
 }
@@ -103,7 +102,14 @@ bool QPropertyWidgetItem::isCategory() const { return m_category; }
 bool QPropertyWidgetItem::isExpanded() const { return m_expanded; }
 QPropertyWidgetItem* QPropertyWidgetItem::parent() const { return m_parent; }
 const QList<QPropertyWidgetItem*>& QPropertyWidgetItem::children() const { return m_children; }
-QPropertyWidgetItemConstraints* QPropertyWidgetItem::constraints() const { return m_constraints.get(); }
+QPropertyWidgetItemConstraints* QPropertyWidgetItem::constraints() const
+{
+    // Made on first use: most items of a large grid never have choices, and the list
+    // would otherwise cost every one of them an extra object.
+    if (!m_constraints)
+        m_constraints = std::make_unique<QPropertyWidgetItemConstraints>(const_cast<QPropertyWidgetItem*>(this));
+    return m_constraints.get();
+}
 QPropertyWidgetView* QPropertyWidgetItem::view() const { return m_view; }
 
 void QPropertyWidgetItem::setValue(const QVariant& value)
@@ -147,9 +153,9 @@ QWidget* QPropertyWidgetItem::createEditor(QWidget* parent)
     case EditorType_ComboBox: {
         auto* combo = new QComboBox(parent);
         combo->setObjectName(QStringLiteral("comboBox"));
-        for (int i = 0; i < m_constraints->count(); ++i)
-            combo->addItem(m_constraints->constraintIcon(i), m_constraints->constraintText(i),
-                           m_constraints->constraintData(i));
+        for (int i = 0; i < constraints()->count(); ++i)
+            combo->addItem(constraints()->constraintIcon(i), constraints()->constraintText(i),
+                           constraints()->constraintData(i));
         return combo;
     }
     }
@@ -185,7 +191,7 @@ void QPropertyWidgetItem::setEditorData(QWidget* editor, const QVariant& value) 
     case EditorType_ComboBox:
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             const int i = combo->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            m_constraints->setCurrentIndex(i);
+            constraints()->setCurrentIndex(i);
             combo->setCurrentIndex(i);
         }
         break;
@@ -203,9 +209,9 @@ void QPropertyWidgetItem::onInplaceButtonClicked(QAbstractButton*)
 QString QPropertyWidgetItem::valueToDisplayText(const QVariant& value) const
 {
     if (m_editorType == EditorType_ComboBox) {
-        const int i = m_constraints->findData(value);
+        const int i = constraints()->findData(value);
         if (i >= 0)
-            return m_constraints->constraintText(i);
+            return constraints()->constraintText(i);
     }
     return value.toString();
 }
@@ -213,9 +219,9 @@ QString QPropertyWidgetItem::valueToDisplayText(const QVariant& value) const
 QVariant QPropertyWidgetItem::valueFromDisplayText(const QString& text) const
 {
     if (m_editorType == EditorType_ComboBox) {
-        const int i = m_constraints->findText(text);
+        const int i = constraints()->findText(text);
         if (i >= 0)
-            return m_constraints->constraintData(i);
+            return constraints()->constraintData(i);
     }
     return QVariant(text);
 }

@@ -142,7 +142,7 @@ private:
     QList<QPropertyWidgetItem*> m_children;
     int m_row = -1; // position among the parent's children, kept so lookups need no search
     bool m_category = false;
-    std::unique_ptr<QPropertyWidgetItemConstraints> m_constraints;
+    mutable std::unique_ptr<QPropertyWidgetItemConstraints> m_constraints; // made on first use
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEM_H

@@ -1,0 +1,41 @@
+#include "BenchObject.h"
+
+const char* const FilterWord = "marker";
+
+BenchObject::BenchObject(int serial)
+    : m_width(serial)
+    , m_height(serial * 0.25)
+    , m_label(QStringLiteral("Label %1").arg(serial))
+    , m_visible(serial % 2 == 0)
+    , m_origin(serial, -serial)
+    , m_extent(serial % 640, serial % 480)
+    , m_bounds(serial, serial + 1, 40, 30)
+    , m_colour(serial % 256, (serial / 3) % 256, 128)
+    , m_policy(QSizePolicy::Preferred, QSizePolicy::Fixed)
+    , m_marker(serial % 7)
+{
+}
+
+const QStringList& BenchObject::propertyNames()
+{
+    static const QStringList names{
+        "width", "height", "label", "visible", "origin", "extent", "bounds", "colour", "policy", "marker"};
+    return names;
+}
+
+PropertySet::PropertySet(int properties)
+    : n(properties)
+{
+    const int objectCount = properties / PropertiesPerObject;
+    for (int g = 0; g < GroupCount; ++g)
+        groupNames.push_back(QStringLiteral("Group %1").arg(g));
+    for (int o = 0; o < objectCount; ++o) {
+        objects.push_back(std::make_unique<BenchObject>(o));
+        const int group = int(qint64(o) * GroupCount / objectCount);
+        groupOf.push_back(group);
+        objectNames.push_back(QStringLiteral("Object %1").arg(o));
+        objectPaths.push_back(groupNames[group] + QLatin1Char('/') + objectNames.back());
+    }
+    for (const QString& name : BenchObject::propertyNames())
+        names.push_back(name.toLatin1());
+}

@@ -1,0 +1,273 @@
+// Scenarios 1-4: the property view against QStandardItemModel + QSortFilterProxyModel + QTreeView.
+#include "BenchObject.h"
+#include "Harness.h"
+#include "Scenarios.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
+#include "PlivUiFoundation/PropertyView/QUtil.h"
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QTreeView>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QSize ViewSize(800, 600);
+
+// --- ours ------------------------------------------------------------------------------------
+
+std::unique_ptr<QPropertyViewTree> makeTree()
+{
+    auto tree = std::make_unique<QPropertyViewTree>();
+    tree->resize(ViewSize);
+    tree->show();
+    paintOnce(tree.get());
+    return tree;
+}
+
+void populateTree(QPropertyViewTree& tree, const PropertySet& set)
+{
+    const QStringList& names = BenchObject::propertyNames();
+    for (size_t o = 0; o < set.objects.size(); ++o) {
+        for (const QString& name : names)
+            tree.addProperty(set.objectPaths[o], set.objects[o].get(), name);
+    }
+    tree.expandAll();
+    paintOnce(&tree);
+}
+
+// --- baseline: what a Qt developer would write with Qt's own classes -------------------------
+
+struct StandardView
+{
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    QTreeView view;
+
+    StandardView()
+    {
+        model.setHorizontalHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+        proxy.setRecursiveFilteringEnabled(true);
+        proxy.setSourceModel(&model);
+        view.setModel(&proxy);
+        view.setUniformRowHeights(true); // as the property view does: rows of one height
+        view.resize(ViewSize);
+        view.show();
+        paintOnce(&view);
+    }
+};
+
+void populateStandard(StandardView& sv, const PropertySet& set)
+{
+    const QStringList& names = BenchObject::propertyNames();
+    size_t o = 0;
+    for (int g = 0; g < GroupCount; ++g) {
+        auto* group = new QStandardItem(set.groupNames[g]);
+        for (; o < set.objects.size() && set.groupOf[o] == g; ++o) {
+            auto* object = new QStandardItem(set.objectNames[o]);
+            const BenchObject* obj = set.objects[o].get();
+            for (int p = 0; p < names.size(); ++p) {
+                const QString text = QUtil::variantToString(obj->property(set.names[p].constData()));
+                object->appendRow({new QStandardItem(names[p]), new QStandardItem(text)});
+            }
+            group->appendRow(object);
+        }
+        sv.model.appendRow(group);
+    }
+    sv.view.expandAll();
+    paintOnce(&sv.view);
+}
+
+// Both sides populated once per size for the scenarios that start from a full view.
+struct Populated
+{
+    std::unique_ptr<PropertySet> set;
+    std::unique_ptr<QPropertyViewTree> tree;
+    std::unique_ptr<StandardView> standard;
+};
+
+std::map<int, Populated>& populatedCache()
+{
+    static std::map<int, Populated> cache;
+    return cache;
+}
+
+Populated& populated(int n)
+{
+    std::map<int, Populated>& cache = populatedCache();
+    Populated& p = cache[n];
+    if (!p.set) {
+        cache.clear(); // one size at a time keeps the heap small
+        Populated& fresh = cache[n];
+        fresh.set = std::make_unique<PropertySet>(n);
+        fresh.tree = makeTree();
+        populateTree(*fresh.tree, *fresh.set);
+        fresh.standard = std::make_unique<StandardView>();
+        populateStandard(*fresh.standard, *fresh.set);
+        return fresh;
+    }
+    return p;
+}
+
+int visibleRows(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex())
+{
+    int rows = model.rowCount(parent);
+    int all = rows;
+    for (int r = 0; r < rows; ++r)
+        all += visibleRows(model, model.index(r, 0, parent));
+    return all;
+}
+
+QString expectSame(const char* what, int ours, int expected)
+{
+    if (ours == expected)
+        return QString();
+    return QStringLiteral("%1: %2, expected %3").arg(QLatin1String(what)).arg(ours).arg(expected);
+}
+
+// Rows a filter matching the property "marker" of every object leaves: the marker rows, their
+// objects and their groups.
+int filteredRows(const PropertySet& set)
+{
+    const int objects = int(set.objects.size());
+    return 2 * objects + std::min(objects, GroupCount);
+}
+
+// --- scenarios -------------------------------------------------------------------------------
+
+void populate(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ScenarioResult& result = scenarioResult("populate", n);
+    result.reportsMemory = true;
+    PropertySet set(n);
+    std::unique_ptr<QPropertyViewTree> tree;
+    std::unique_ptr<StandardView> standard;
+    const int rows = n + int(set.objects.size()) + std::min(int(set.objects.size()), GroupCount);
+
+    Side ours;
+    ours.setUp = [&] { tree = makeTree(); };
+    ours.run = [&] { populateTree(*tree, set); };
+    ours.check = [&] { return expectSame("rows", visibleRows(*tree->model()), rows); };
+    ours.tearDown = [&] { tree.reset(); };
+    Side baseline;
+    baseline.setUp = [&] { standard = std::make_unique<StandardView>(); };
+    baseline.run = [&] { populateStandard(*standard, set); };
+    baseline.check = [&] { return expectSame("rows", visibleRows(standard->proxy), rows); };
+    baseline.tearDown = [&] { standard.reset(); };
+    runSides(state, result, ours, &baseline);
+}
+
+void filter(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ScenarioResult& result = scenarioResult("filter", n);
+    Populated& p = populated(n);
+    const QString word = QLatin1String(FilterWord);
+
+    Side ours;
+    ours.run = [&] {
+        p.tree->setFilter(word); // expands what stays shown
+        paintOnce(p.tree.get());
+    };
+    ours.check = [&] { return expectSame("rows", visibleRows(*p.tree->model()), filteredRows(*p.set)); };
+    ours.tearDown = [&] { p.tree->setFilter(QString()); };
+    Side baseline;
+    // Collapsed first: QTreeView keeps a persistent index per expanded row, and the proxy
+    // would otherwise update all of them for every block of rows it hides (minutes at 100,000).
+    baseline.run = [&] {
+        p.standard->view.collapseAll();
+        p.standard->proxy.setFilterWildcard(QLatin1Char('*') + word + QLatin1Char('*'));
+        p.standard->view.expandAll();
+        paintOnce(&p.standard->view);
+    };
+    baseline.check = [&] { return expectSame("rows", visibleRows(p.standard->proxy), filteredRows(*p.set)); };
+    baseline.tearDown = [&] {
+        p.standard->view.collapseAll();
+        p.standard->proxy.setFilterWildcard(QString());
+        p.standard->view.expandAll();
+    };
+    runSides(state, result, ours, &baseline);
+}
+
+void search(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ScenarioResult& result = scenarioResult("search", n);
+    Populated& p = populated(n);
+    const QString word = QLatin1String(FilterWord);
+    const int hits = int(p.set->objects.size());
+
+    Side ours;
+    ours.run = [&] {
+        p.tree->search(word);
+        paintOnce(p.tree.get());
+    };
+    ours.check = [&] { return expectSame("selected", p.tree->selectionModel()->selectedIndexes().size(), hits); };
+    ours.tearDown = [&] { p.tree->selectionModel()->clear(); };
+    Side baseline;
+    baseline.run = [&] {
+        QSortFilterProxyModel& proxy = p.standard->proxy;
+        const QModelIndexList found = proxy.match(proxy.index(0, 0), Qt::DisplayRole,
+                                                  QLatin1Char('*') + word + QLatin1Char('*'), -1,
+                                                  Qt::MatchWildcard | Qt::MatchRecursive);
+        QItemSelection selection;
+        for (const QModelIndex& index : found)
+            selection.select(index, index);
+        QItemSelectionModel* selectionModel = p.standard->view.selectionModel();
+        selectionModel->clear();
+        selectionModel->select(selection, QItemSelectionModel::Select);
+        if (!found.isEmpty())
+            p.standard->view.scrollTo(found.last());
+        paintOnce(&p.standard->view);
+    };
+    baseline.check = [&] {
+        return expectSame("selected", p.standard->view.selectionModel()->selectedIndexes().size(), hits);
+    };
+    baseline.tearDown = [&] { p.standard->view.selectionModel()->clear(); };
+    runSides(state, result, ours, &baseline);
+}
+
+void changedValues(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ScenarioResult& result = scenarioResult("changed values", n);
+    Populated& p = populated(n);
+    std::map<QString, QVariant> changed;
+    const int every = 10; // one property of every tenth object: 1% of the properties
+    const auto touch = [&](int delta) {
+        for (size_t o = 0; o < p.set->objects.size(); o += every)
+            p.set->objects[o]->m_width += delta;
+    };
+
+    Side ours;
+    ours.setUp = [&] { changed.clear(); };
+    ours.run = [&] {
+        touch(1);
+        p.tree->propertyModel()->getChangedNameValues(changed, false);
+    };
+    ours.check = [&] {
+        return expectSame("changed", int(changed.size()), int((p.set->objects.size() + every - 1) / every));
+    };
+    ours.tearDown = [&] { touch(-1); };
+    runSides(state, result, ours, nullptr);
+}
+
+} // namespace
+
+void releasePropertyViewFixtures()
+{
+    populatedCache().clear();
+}
+
+void registerPropertyViewScenarios(int n, int repetitions)
+{
+    registerScenario("populate", populate, n, repetitions);
+    registerScenario("filter", filter, n, repetitions);
+    registerScenario("search", search, n, repetitions);
+    registerScenario("changed values", changedValues, n, repetitions);
+}
