@@ -170,18 +170,18 @@ const QPropertyViewFilter::Match* QPropertyViewFilter::ensureMatch(QPropertyView
 
 bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item) const
 {
-    return computeMatches(item, matchPath ? item->path(QStringLiteral("."), true, nullptr) : QString());
+    return computeMatches(item, filterMatchPath ? item->path(QStringLiteral("."), true, nullptr) : QString());
 }
 
 bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item, const QString& itemPath) const
 {
     Match match;
     // The same text as itemMatch() takes, with the path built on the way down.
-    match.self = !isPropertyItem(item) || pattern.exactMatch(matchPath ? itemPath : item->aliasName());
+    match.self = !isPropertyItem(item) || pattern.exactMatch(filterMatchPath ? itemPath : item->aliasName());
     const QPropertyViewModel* source = propertySource();
     for (QPropertyViewItem* child : source->itemChildren(item, false)) {
         QString childPath;
-        if (matchPath) {
+        if (filterMatchPath) {
             // As QPropertyViewItem::path() joins them: empty names leave no part.
             const QString name = child->aliasName();
             childPath = itemPath.isEmpty() ? name

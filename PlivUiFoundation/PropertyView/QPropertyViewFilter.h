@@ -77,7 +77,7 @@ private:
     QPropertyViewItem* sourceItem(const QModelIndex& index) const;
     const Match* ensureMatch(QPropertyViewItem* item) const;
     bool computeMatches(QPropertyViewItem* item) const;
-    // itemPath is item's dotted alias path (only needed while matchPath is on); handing each
+    // itemPath is item's dotted alias path (only needed while paths are matched); handing each
     // child its path spares walking up to the root again for every item.
     bool computeMatches(QPropertyViewItem* item, const QString& itemPath) const;
     void dropMatches();
