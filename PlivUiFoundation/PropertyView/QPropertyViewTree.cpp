@@ -13,7 +13,7 @@
 
 QPropertyViewTree::QPropertyViewTree(QWidget* parent)
     : QTreeView(parent)
-    , model(new QPropertyViewModel)
+    , propModel(new QPropertyViewModel)
     , filterProxy(new QPropertyViewFilter(this))
     , delegate(nullptr)
 {
@@ -48,13 +48,13 @@ QPropertyViewTree::~QPropertyViewTree()
     // Tearing the models down must not reach back into this half-destroyed view.
     if (selectionModel())
         disconnect(selectionModel(), nullptr, this, nullptr);
-    delete std::exchange(model, nullptr);
+    delete std::exchange(propModel, nullptr);
     delete std::exchange(filterProxy, nullptr);
 }
 
 QPropertyViewModel* QPropertyViewTree::propertyModel() const
 {
-    return model;
+    return propModel;
 }
 
 QPropertyViewFilter* QPropertyViewTree::filterModel() const
@@ -64,69 +64,69 @@ QPropertyViewFilter* QPropertyViewTree::filterModel() const
 
 void QPropertyViewTree::setPropertyModel(QPropertyViewModel* newModel)
 {
-    if (newModel == model)
+    if (newModel == propModel)
         return;
-    if (model) {
-        disconnect(model, SIGNAL(valueChanged(QObject*, const QString&)), this,
+    if (propModel) {
+        disconnect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this,
                    SIGNAL(valueChanged(QObject*, const QString&)));
-        disconnect(model, SIGNAL(valueChanged(QObject*, const QString&)), this, SLOT(redraw()));
-        model->setTree(nullptr);
+        disconnect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this, SLOT(redraw()));
+        propModel->setTree(nullptr);
     }
-    model = newModel;
+    propModel = newModel;
     attachModel();
 }
 
 void QPropertyViewTree::attachModel()
 {
-    if (!model)
+    if (!propModel)
         return;
-    connect(model, SIGNAL(valueChanged(QObject*, const QString&)), this,
+    connect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this,
             SIGNAL(valueChanged(QObject*, const QString&)));
-    connect(model, SIGNAL(valueChanged(QObject*, const QString&)), this, SLOT(redraw()));
-    model->setTree(this);
-    filterProxy->setSourceModel(model);
+    connect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this, SLOT(redraw()));
+    propModel->setTree(this);
+    filterProxy->setSourceModel(propModel);
     setModel(filterProxy);
 }
 
 void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QString& name,
                                     const QString& alias)
 {
-    if (model)
-        model->addProperty(path, obj, name, alias);
+    if (propModel)
+        propModel->addProperty(path, obj, name, alias);
 }
 
 void QPropertyViewTree::clear()
 {
-    if (model)
-        model->clear();
+    if (propModel)
+        propModel->clear();
 }
 
 bool QPropertyViewTree::getProperty(const QObject* obj, const QString& name,
                                     QVariant& value) const
 {
-    return model && model->getProperty(obj, name, value);
+    return propModel && propModel->getProperty(obj, name, value);
 }
 
 bool QPropertyViewTree::setProperty(QObject* obj, const QString& name, const QVariant& value)
 {
-    if (!model)
+    if (!propModel)
         return false;
-    const bool stored = model->setProperty(obj, name, value);
+    const bool stored = propModel->setProperty(obj, name, value);
     redraw();
     return stored;
 }
 
 void QPropertyViewTree::setShowHidden(bool on)
 {
-    if (!model)
+    if (!propModel)
         return;
-    model->setShowHidden(on);
-    model->reset();
+    propModel->setShowHidden(on);
+    propModel->reset();
 }
 
 bool QPropertyViewTree::isShowHidden() const
 {
-    return model && model->isShowHidden();
+    return propModel && propModel->isShowHidden();
 }
 
 void QPropertyViewTree::setFilter(const QString& filter)
@@ -136,7 +136,7 @@ void QPropertyViewTree::setFilter(const QString& filter)
 
 QPropertyViewItem* QPropertyViewTree::getModelItem(const QModelIndex& index, bool mapped) const
 {
-    if (!model)
+    if (!propModel)
         return nullptr;
     QModelIndex source;
     if (mapped) {
@@ -147,22 +147,22 @@ QPropertyViewItem* QPropertyViewTree::getModelItem(const QModelIndex& index, boo
             return nullptr;
     } else {
         if (!index.isValid())
-            return model->root();
-        if (index.model() != model)
+            return propModel->root();
+        if (index.model() != propModel)
             return nullptr;
         source = index;
     }
     bool valid = false;
-    QPropertyViewItem* item = model->item(source, valid);
+    QPropertyViewItem* item = propModel->item(source, valid);
     return valid ? item : nullptr;
 }
 
 QModelIndex QPropertyViewTree::indexFromItem(QPropertyViewItem* item, int column,
                                              bool mapped) const
 {
-    if (!model || !item)
+    if (!propModel || !item)
         return QModelIndex();
-    const QModelIndex source = model->indexFromItem(item, column);
+    const QModelIndex source = propModel->indexFromItem(item, column);
     if (!source.isValid() || !mapped)
         return source;
     return filterProxy->mapFromSource(source);
@@ -203,7 +203,7 @@ void QPropertyViewTree::collapseItemTree(QPropertyViewItem* item)
 
 void QPropertyViewTree::setAllExpanded(QPropertyViewItem* item, bool expanded)
 {
-    if (!model || !item)
+    if (!propModel || !item)
         return;
     // A laid-out tree view relayouts on every single expand; with a layout pending it only
     // records the state, so the whole walk stays linear.
@@ -214,10 +214,10 @@ void QPropertyViewTree::setAllExpanded(QPropertyViewItem* item, bool expanded)
 
 void QPropertyViewTree::setExpandedBelow(QPropertyViewItem* item, bool expanded)
 {
-    for (QPropertyViewItem* child : model->itemChildren(item, false)) {
+    for (QPropertyViewItem* child : propModel->itemChildren(item, false)) {
         // Leaves have nothing to expand, and rows below a row the filter hides have no
         // index either.
-        if (model->numItemChildren(child, false) == 0)
+        if (propModel->numItemChildren(child, false) == 0)
             continue;
         const QModelIndex index = indexFromItem(child, 0, true);
         if (!index.isValid())
@@ -239,14 +239,14 @@ void QPropertyViewTree::collapseAll(QPropertyViewItem* item)
 
 void QPropertyViewTree::expandAll()
 {
-    if (model)
-        expandAll(model->root());
+    if (propModel)
+        expandAll(propModel->root());
 }
 
 void QPropertyViewTree::collapseAll()
 {
-    if (model)
-        collapseAll(model->root());
+    if (propModel)
+        collapseAll(propModel->root());
 }
 
 void QPropertyViewTree::expandSelected()
@@ -297,7 +297,7 @@ bool QPropertyViewTree::selectObject(QPropertyViewItem* item, const QObject* obj
         selectItem(item->parent(), true);
         return true;
     }
-    for (QPropertyViewItem* child : model->itemChildren(item, false)) {
+    for (QPropertyViewItem* child : propModel->itemChildren(item, false)) {
         if (selectObject(child, obj))
             return true;
     }
@@ -306,14 +306,14 @@ bool QPropertyViewTree::selectObject(QPropertyViewItem* item, const QObject* obj
 
 void QPropertyViewTree::selectObject(const QObject* obj)
 {
-    if (!model || !obj)
+    if (!propModel || !obj)
         return;
-    for (QPropertyViewItem* top : model->itemChildren(model->root(), false)) {
+    for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false)) {
         if (top->object() == obj) {
             selectItem(top->parent(), true);
             return;
         }
-        for (QPropertyViewItem* child : model->itemChildren(top, false)) {
+        for (QPropertyViewItem* child : propModel->itemChildren(top, false)) {
             if (selectObject(child, obj))
                 return;
         }
@@ -328,24 +328,24 @@ void QPropertyViewTree::deselectAllObjects()
 
 void QPropertyViewTree::getSelectedObjects(std::vector<QObject*>& objects)
 {
-    if (!model)
+    if (!propModel)
         return;
     const QModelIndexList selected = selectedIndexes();
     for (const QModelIndex& index : selected) {
         QPropertyViewItem* item = getModelItem(index, true);
         if (!item)
             continue;
-        while (model->numItemChildren(item, false) > 0)
-            item = model->itemChild(item, 0, false);
+        while (propModel->numItemChildren(item, false) > 0)
+            item = propModel->itemChild(item, 0, false);
         objects.push_back(item->object());
     }
 }
 
 bool QPropertyViewTree::setCurrentProperty(QObject* obj, const QString& name)
 {
-    if (!model)
+    if (!propModel)
         return false;
-    const QModelIndex index = indexFromItem(model->propertyItem(obj, name, false), 0, true);
+    const QModelIndex index = indexFromItem(propModel->propertyItem(obj, name, false), 0, true);
     if (!index.isValid())
         return false;
     setCurrentIndex(index);

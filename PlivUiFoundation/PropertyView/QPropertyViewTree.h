@@ -152,12 +152,13 @@ protected:
 
 private:
     void attachModel();
+    void writeHeldValues();
     void setItemExpanded(QPropertyViewItem* item, bool expanded);
     void setItemTreeExpanded(QPropertyViewItem* item, bool expanded);
     void setAllExpanded(QPropertyViewItem* item, bool expanded);
     void setExpandedBelow(QPropertyViewItem* item, bool expanded);
 
-    QPropertyViewModel* model;
+    QPropertyViewModel* propModel;
     QPropertyViewFilter* filterProxy;
     QPropertyViewDelegate* delegate;
     bool itemMenu = false;

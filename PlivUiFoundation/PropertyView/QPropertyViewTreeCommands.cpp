@@ -73,13 +73,13 @@ void QPropertyViewTree::addStandardMenuItems(QMenu* menu)
     QAction* copy =
         addCommand(menu, QStringLiteral("Copy"), this, SIGNAL(triggered()), SLOT(copySlot()));
     copy->setShortcut(QKeySequence::Copy);
-    if (model) {
+    if (propModel) {
         menu->addSeparator();
         QAction* autoUpdate = addCommand(menu, QStringLiteral("Auto Update"), this,
                                          SIGNAL(triggered(bool)), SLOT(autoUpdateSlot(bool)));
         autoUpdate->setCheckable(true);
-        autoUpdate->setChecked(model->isAutoUpdate());
-        if (!model->isAutoUpdate()) {
+        autoUpdate->setChecked(propModel->isAutoUpdate());
+        if (!propModel->isAutoUpdate()) {
             addCommand(menu, QStringLiteral("Update Dirty"), this, SIGNAL(triggered()),
                        SLOT(updateDirtySlot()));
         }
@@ -107,9 +107,9 @@ void QPropertyViewTree::getItemData(QPropertyViewItem* item, QObject*& obj, QStr
     if (!item)
         return;
     path = item->path(QStringLiteral("/"), false, nullptr);
-    if (model) {
-        while (model->numItemChildren(item, false) > 0)
-            item = model->itemChild(item, 0, false);
+    if (propModel) {
+        while (propModel->numItemChildren(item, false) > 0)
+            item = propModel->itemChild(item, 0, false);
     }
     obj = item->object();
 }
@@ -150,35 +150,47 @@ void QPropertyViewTree::printSlot() const
 
 void QPropertyViewTree::printChangedSlot() const
 {
-    if (!model)
+    if (!propModel)
         return;
     std::map<QString, QVariant> values;
-    model->getChangedNameValues(values, false);
+    propModel->getChangedNameValues(values, false);
     for (const auto& entry : values)
         printLine(entry.first, entry.second.toString());
 }
 
 void QPropertyViewTree::search(const QString& text)
 {
-    if (!model || !selectionModel())
+    if (!propModel || !selectionModel())
         return;
     const QRegExp pattern = QPropertyViewPattern::compiled(QPropertyViewPattern::decorated(text));
     std::vector<QPropertyViewItem*> found;
-    for (QPropertyViewItem* top : model->itemChildren(model->root(), false))
+    for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false))
         searchItemTree(top, pattern, found);
 
     selectionModel()->clear();
-    // One selection change for all matches: selecting them one by one would report (and
-    // recount) the growing selection once per match.
+    // One selection change for all matches, with neighbouring rows joined into one range:
+    // selecting them one by one would report (and recount) the growing selection once per
+    // match, and a range per row makes every later selection change slow.
     QItemSelection selection;
+    QModelIndex top;
+    QModelIndex bottom;
     std::vector<QPropertyViewItem*> shown;
     for (QPropertyViewItem* match : found) {
         const QModelIndex index = indexFromItem(match, 0, true);
-        if (index.isValid()) {
-            selection.select(index, index);
-            shown.push_back(match);
+        if (!index.isValid())
+            continue;
+        shown.push_back(match);
+        if (bottom.isValid() && index.row() == bottom.row() + 1
+            && index.parent() == bottom.parent()) {
+            bottom = index;
+            continue;
         }
+        if (top.isValid())
+            selection.select(top, bottom);
+        top = bottom = index;
     }
+    if (top.isValid())
+        selection.select(top, bottom);
     if (!selection.isEmpty())
         selectionModel()->select(selection, QItemSelectionModel::Select);
 
@@ -197,35 +209,37 @@ void QPropertyViewTree::search(const QString& text)
 void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegExp& pattern,
                                        std::vector<QPropertyViewItem*>& found)
 {
-    if (!item || !model)
+    if (!item || !propModel)
         return;
     if (pattern.exactMatch(item->aliasName()))
         found.push_back(item);
-    for (QPropertyViewItem* child : model->itemChildren(item, false))
+    for (QPropertyViewItem* child : propModel->itemChildren(item, false))
         searchItemTree(child, pattern, found);
 }
 
 void QPropertyViewTree::autoUpdateSlot(bool on)
 {
-    if (!model)
+    if (!propModel)
         return;
-    if (on) {
-        emit startUpdate();
-        model->updateDirty();
-        emit endUpdate();
-    }
-    model->setAutoUpdate(on);
+    if (on)
+        writeHeldValues();
+    propModel->setAutoUpdate(on);
     redraw();
 }
 
 void QPropertyViewTree::updateDirtySlot()
 {
-    if (!model)
+    if (!propModel)
         return;
-    emit startUpdate();
-    model->updateDirty();
-    emit endUpdate();
+    writeHeldValues();
     redraw();
+}
+
+void QPropertyViewTree::writeHeldValues()
+{
+    emit startUpdate();
+    propModel->updateDirty();
+    emit endUpdate();
 }
 
 void QPropertyViewTree::itemClickedSlot(const QModelIndex& index)

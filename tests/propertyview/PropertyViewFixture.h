@@ -98,7 +98,8 @@ struct ShownTree
     {
         tree.resize(400, 300);
         tree.show();
-        QTest::qWaitForWindowExposed(&tree);
+        if (!QTest::qWaitForWindowExposed(&tree))
+            qWarning("tree not exposed");
     }
     QPropertyViewTree tree;
     QAbstractItemModelTester modelTester{tree.propertyModel()};

@@ -46,6 +46,14 @@ protected:
     }
 };
 
+// As a user does it: the view opens editors on the second press of a double-click.
+void doubleClick(QWidget* viewport, const QPoint& pos)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
+}
+
 class tst_PropertyViewDelegate : public QObject
 {
     Q_OBJECT
@@ -267,14 +275,14 @@ void tst_PropertyViewDelegate::numberEditorRange()
         QCOMPARE(double(spin->minimum()), minimum);
         QCOMPARE(double(spin->maximum()), maximum);
         QCOMPARE(spin->singleStep(), 1);
-        QCOMPARE(spin->value(), 42);
+        QCOMPARE(double(spin->value()), qBound(minimum, 42.0, maximum));
     } else {
         auto* real = qobject_cast<QDoubleSpinBox*>(editor);
         QVERIFY(real);
         QCOMPARE(real->minimum(), minimum);
         QCOMPARE(real->maximum(), maximum);
         QCOMPARE(real->decimals(), 6);
-        QCOMPARE(real->value(), 1.5);
+        QCOMPARE(real->value(), qBound(minimum, 1.5, maximum));
     }
 
     // Another item without bounds gets the factory's full range again.
@@ -322,12 +330,12 @@ void tst_PropertyViewDelegate::editorOnlyOnValueColumn()
     auto* delegate = qobject_cast<QPropertyViewDelegate*>(shown.tree.itemDelegate());
 
     const QModelIndex name = shown.proxyRow(0, QModelIndex(), 0);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, shown.tree.visualRect(name).center());
+    doubleClick(viewport, shown.tree.visualRect(name).center());
     QVERIFY(!delegate->isEditing());
     QVERIFY(!viewport->findChild<QSpinBox*>());
 
     const QModelIndex value = shown.proxyRow(0, QModelIndex(), 1);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, shown.tree.visualRect(value).center());
+    doubleClick(viewport, shown.tree.visualRect(value).center());
     QVERIFY(delegate->isEditing());
     auto* spin = viewport->findChild<QSpinBox*>();
     QVERIFY(spin);
