@@ -155,6 +155,7 @@ private slots:
     void loadingAbsentSection();
     void enumeratePaths_data();
     void enumeratePaths();
+    void enumerateBackward();
     void handlesOutliveArchive();
     void malformed_data();
     void malformed();
@@ -434,6 +435,21 @@ void tst_XmlPropExchange::enumeratePaths()
     QCOMPARE(sectionTexts(&archive, path.toStdWString()), expected);
 }
 
+void tst_XmlPropExchange::enumerateBackward()
+{
+    pliv::XmlPropExchange archive;
+    QVERIFY(archive.loadData("<PropExchange><K>1</K><K>2</K><K>3</K></PropExchange>"));
+    PropExchangeEnumeratorPtr sections(archive.EnumerateSections(L"K"));
+    QStringList texts;
+    for (int position = sections->StartPosition(0, false); position != 0;) {
+        PropExchangeSection section(sections->NextSection(position));
+        texts << QString::fromStdWString(stringOf(&section, L""));
+    }
+    QCOMPARE(texts, QStringList({"3", "2", "1"}));
+    QCOMPARE(sections->StartPosition(2, true), 2);
+    QCOMPARE(sections->StartPosition(4, true), 0);
+}
+
 void tst_XmlPropExchange::handlesOutliveArchive()
 {
     auto archive = std::make_unique<pliv::XmlPropExchange>();
@@ -464,6 +480,7 @@ void tst_XmlPropExchange::malformed_data()
     QTest::newRow("empty") << QByteArray() << "line 1" << "Premature end";
     QTest::newRow("not xml") << QByteArray("Width=3") << "line 1" << "";
     QTest::newRow("unclosed") << QByteArray("<PropExchange>\n<A>\n</PropExchange>") << "line 3" << "";
+    QTest::newRow("mismatched tags") << QByteArray("<PropExchange>\n<A></B></PropExchange>") << "line 2" << "";
     QTest::newRow("wrong root") << QByteArray("\n<Archive/>") << "line 2" << "root element";
     QTest::newRow("two roots") << QByteArray("<PropExchange/>\n<PropExchange/>") << "line 2" << "Extra content";
     QTest::newRow("internal entities")

@@ -3,8 +3,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QPoint>
+#include <QtCore/QTemporaryDir>
 
 #include <cstdio>
+
+#if __has_include(<PlivUiFoundation/PropertyView/QUtil.h>)
+#include <PlivUiFoundation/PropertyView/QUtil.h>
+#define CONSUMER_HAS_QUTIL 1
+#endif
 
 namespace {
 
@@ -25,20 +31,33 @@ void countWarning(QtMsgType type, const QMessageLogContext&, const QString&)
         ++warnings;
 }
 
+// The host example of the README, as it stands there.
+bool loadWidth(const QString& path, double& width)   // width keeps its value when absent
+{
+    pliv::XmlPropExchange archive;
+    QString error;
+    if (!archive.loadFile(path, &error)) {
+        qWarning() << error;   // names the file, the line and the column
+        return false;
+    }
+    pliv::PropExchangeSection geometry(archive.OpenSection(L"Geometry"));
+    pliv::PropExchangeUtils::PX_Value(&geometry, L"Width", width);
+    return true;
+}
+
 void useArchive()
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("values.xml"));
     pliv::XmlPropExchange storing;
     {
         pliv::PropExchangeSection section(storing.OpenSection(L"Geometry"));
         double width = 0.35;
         pliv::PropExchangeUtils::PX_Value(&section, L"Width", width);
     }
-    pliv::XmlPropExchange loading;
-    check(loading.loadData(storing.data()), "loadData");
-    pliv::PropExchangeSection section(loading.OpenSection(L"Geometry"));
+    check(storing.saveFile(path), "saveFile");
     double width = 0;
-    pliv::PropExchangeUtils::PX_Value(&section, L"Width", width);
-    check(width == 0.35, "archive round trip");
+    check(loadWidth(path, width) && width == 0.35, "archive round trip");
 }
 
 void useDevService()
@@ -60,7 +79,7 @@ int main(int argc, char** argv)
     useArchive();
     useDevService();
     check(QFile::exists(QStringLiteral(":/Images/SelectColor.png")), "resources");
-#if __has_include(<PlivUiFoundation/PropertyView/QUtil.h>)
+#ifdef CONSUMER_HAS_QUTIL
     check(QUtil::getPropertyList(&app, true).contains(QStringLiteral("objectName")), "QUtil::getPropertyList");
     check(QUtil::variantToString(QVariant(QPoint(1, 2))) == QStringLiteral("1 2"), "QUtil::variantToString");
 #endif
