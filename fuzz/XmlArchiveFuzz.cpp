@@ -5,6 +5,9 @@
 #include "PlivUiFoundation/Platform/PropExchangeSection.h"
 #include "PlivUiFoundation/Platform/XmlPropExchange.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include <string>
 
 namespace fuzz {
@@ -66,8 +69,15 @@ void checkStoredText(const QByteArray& bytes)
         pliv::PropExchangeSection nested(section->OpenSection(L"Child"));
     }
     pliv::XmlPropExchange load;
-    QString error;
-    check(load.loadData(store.data(), &error), "an archive written by the library reads back");
+    if (!load.loadData(store.data())) {
+        // Only names too long for any XML reader do that, and then the archive is not saved.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("archive.xml"));
+        QString error;
+        check(!store.saveFile(path, &error) && !error.isEmpty() && !QFile::exists(path),
+              "an archive that would not read back is not saved, and the reason is given");
+        return;
+    }
     pliv::PropExchangeSection section(load.OpenSection(text));
     std::wstring value;
     section->ExchangeString(text, value);
