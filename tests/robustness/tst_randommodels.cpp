@@ -21,6 +21,10 @@
 namespace {
 
 const QList<quint32> DefaultSeeds = {1, 20240601, 977};
+// Seeds that once found a fault, with the number of steps it took.
+const QList<QPair<quint32, int>> RegressionSeeds = {
+    {118, 8000}, // an edit committed on a destroyed object's row that the filter then drops
+};
 
 using Tester = QAbstractItemModelTester;
 
@@ -71,13 +75,21 @@ private slots:
 void RandomModelsTest::propertyView_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : RandomSteps::seeds(DefaultSeeds))
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    QTest::addColumn<int>("stepCount");
+    const QList<quint32> seeds = RandomSteps::seeds(DefaultSeeds);
+    for (quint32 seed : seeds)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << RandomSteps::stepCount(3000);
+    if (seeds == DefaultSeeds) {
+        for (const auto& regression : RegressionSeeds)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(regression.first)))
+                << regression.first << RandomSteps::stepCount(regression.second);
+    }
 }
 
 void RandomModelsTest::propertyView()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, stepCount);
     RandomSteps steps(seed);
     QPropertyViewTree tree;
     tree.resize(400, 300);
@@ -148,7 +160,7 @@ void RandomModelsTest::propertyView()
         {2, {"copy and print", [&] { tree.copySlot(); }}},
         {2, {"process events", [&] { QCoreApplication::processEvents(); }}},
     };
-    steps.run(operations, RandomSteps::stepCount(3000));
+    steps.run(operations, stepCount);
     tree.closeCurrentEditor();
     tree.clear();
     QCOMPARE(model->rowCount(), 0);
@@ -156,7 +168,9 @@ void RandomModelsTest::propertyView()
 
 void RandomModelsTest::propertyGrid_data()
 {
-    propertyView_data();
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : RandomSteps::seeds(DefaultSeeds))
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
 void RandomModelsTest::propertyGrid()
