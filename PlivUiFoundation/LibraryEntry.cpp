@@ -25,7 +25,7 @@ namespace {
 // 1. The persistent item classes, unregistered again in reverse order at unload.
 const pliv::ItemRegistration<PropertyWidgetItem> registerItem("PropertyWidgetItem");
 const pliv::ItemRegistration<PropertyWidgetItemBool> registerItemBool("PropertyWidgetItemBool");
- const pliv::ItemRegistration<PropertyWidgetItemColor> registerItemColor("PropertyWidgetItemColor");
+const pliv::ItemRegistration<PropertyWidgetItemColor> registerItemColor("PropertyWidgetItemColor");
 const pliv::ItemRegistration<PropertyWidgetItemDouble> registerItemDouble("PropertyWidgetItemDouble");
 const pliv::ItemRegistration<PropertyWidgetItemEnum> registerItemEnum("PropertyWidgetItemEnum");
 

@@ -57,6 +57,7 @@ void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
 void QPropertyViewModelPrivate::rootChanged(QPropertyViewItem* item, const QObject* root)
 {
     unindex(byRoot, item->d->rootKey, item);
+    bases.clear();
     item->d->rootKey = root;
     if (root)
         byRoot[root].insert(item);
@@ -75,14 +76,25 @@ void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyView
         index.erase(it);
 }
 
+void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropertyViewItem* item)
+{
+    if (!model || model->d->changeDepth > 0)
+        return;
+    const QModelIndex first = model->indexFromItem(item, 0);
+    if (first.isValid())
+        Q_EMIT model->dataChanged(first, model->indexFromItem(item, 1));
+}
+
 void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
 {
+    model->d->bases.clear();
     if (model->d->changeDepth++ == 0)
         model->beginResetModel();
 }
 
 void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
 {
+    model->d->bases.clear();
     if (--model->d->changeDepth == 0)
         model->endResetModel();
 }
@@ -300,6 +312,9 @@ QPropertyViewItem* QPropertyViewModel::itemChild(QPropertyViewItem* item, int i,
 
 const std::vector<QPropertyViewItem*>& QPropertyViewModel::itemChildren(QPropertyViewItem* item, bool all) const
 {
+    static const std::vector<QPropertyViewItem*> none;
+    if (!item)
+        return none;
     return listsAll(all) ? item->children() : item->visibleChildren();
 }
 
@@ -426,6 +441,16 @@ QPropertyViewItem* QPropertyViewModel::objectItem(const QObject* obj) const
 {
     if (!obj || !rootItem)
         return nullptr;
+    auto known = d->bases.constFind(obj);
+    if (known != d->bases.constEnd() && known->object == obj)
+        return known->item;
+    QPropertyViewItem* base = findObjectItem(obj);
+    d->bases.insert(obj, QPropertyViewModelPrivate::Base{obj, base});
+    return base;
+}
+
+QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
+{
     struct Rank
     {
         std::vector<int> parentRows; // rows from the root down to the candidate's parent
@@ -613,9 +638,7 @@ bool QPropertyViewModel::setProperty(QObject* obj, const QString& path, const QV
     QPropertyViewItem* it = propertyItem(obj, path, PathSeparator, false, true, true);
     if (!it || !it->setData(value))
         return false;
-    const QModelIndex first = indexFromItem(it, 0);
-    if (first.isValid())
-        Q_EMIT dataChanged(first, indexFromItem(it, 1));
+    QPropertyViewModelPrivate::valueChanged(this, it);
     return true;
 }
 
@@ -666,11 +689,8 @@ void QPropertyViewModel::updateDirty()
     for (QPropertyViewItem* it : dirtyItems)
         it->applyDirty();
     // The held values were shown on a marked background; let views repaint the rows.
-    for (QPropertyViewItem* it : dirtyItems) {
-        const QModelIndex first = indexFromItem(it, 0);
-        if (first.isValid())
-            Q_EMIT dataChanged(first, indexFromItem(it, 1));
-    }
+    for (QPropertyViewItem* it : dirtyItems)
+        QPropertyViewModelPrivate::valueChanged(this, it);
 }
 
 void QPropertyViewModel::getDirtyItems(QPropertyViewItem* item, std::vector<QPropertyViewItem*>& items) const

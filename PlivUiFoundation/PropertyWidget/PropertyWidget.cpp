@@ -5,6 +5,8 @@
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
 
+#include <QtCore/QPointer>
+
 #include <vector>
 
 namespace {
@@ -29,7 +31,7 @@ void applyExpansion(QPropertyWidgetItem* item)
 }
 
 // The persistent items beneath parent that take part in a value exchange.
-void collectValueItems(const QPropertyWidgetItem* parent, std::vector<PropertyWidgetItem*>& items)
+void collectValueItems(const QPropertyWidgetItem* parent, std::vector<QPointer<PropertyWidgetItem>>& items)
 {
     for (QPropertyWidgetItem* child : parent->children()) {
         auto* item = qobject_cast<PropertyWidgetItem*>(child);
@@ -38,7 +40,7 @@ void collectValueItems(const QPropertyWidgetItem* parent, std::vector<PropertyWi
         if (item->isCategory())
             collectValueItems(item, items);
         else
-            items.push_back(item);
+            items.emplace_back(item);
     }
 }
 
@@ -63,16 +65,21 @@ void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
         // an item it does not give away, so it is neither placed nor deleted here.
         if (!addCategory(category->caption(), category))
             return;
-        forEachSection(categorySection, L"PropertyItem", [category](pliv::IPropExchange* entrySection) {
+        // Guarded: expanding rows reaches the view, and a host's slot there may empty the grid.
+        const QPointer<PropertyWidgetItem> guard(category);
+        forEachSection(categorySection, L"PropertyItem", [&guard](pliv::IPropExchange* entrySection) {
+            if (!guard)
+                return;
             PropertyWidgetItem* item = createItem(entrySection);
             if (!item)
                 return;
-            if (!category->addChildItem(item))
-                return;
+            if (!guard->addChildItem(item))
+                return; // placed elsewhere already, like a refused category
             if (!item->children().isEmpty())
                 applyExpansion(item);
         });
-        applyExpansion(category);
+        if (guard)
+            applyExpansion(guard);
     });
 }
 
@@ -80,12 +87,15 @@ void PropertyWidget::DoValueExchange(pliv::IPropExchange* exchange)
 {
     if (!exchange)
         return;
-    std::vector<PropertyWidgetItem*> items;
+    // Guarded: a host's slot on valueChanged may take items out of the grid while loading.
+    std::vector<QPointer<PropertyWidgetItem>> items;
     const QList<QPropertyWidgetItem*> topLevel = categories();
     for (const QPropertyWidgetItem* category : topLevel)
         collectValueItems(category, items);
 
-    for (PropertyWidgetItem* item : items) {
+    for (const QPointer<PropertyWidgetItem>& item : items) {
+        if (!item)
+            continue;
         const std::wstring section = pliv::StringUtils::Trim(item->section(), nullptr);
         if (!section.empty()) {
             pliv::PropExchangeSection sectionExchange(exchange->OpenSection(section));

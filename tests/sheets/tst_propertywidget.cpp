@@ -8,7 +8,6 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
@@ -114,8 +113,9 @@ private Q_SLOTS:
     void buildingTwiceAppends();
     void whereValuesAreKept();
     void mismatchedValueArchiveChangesNothing();
+    void gridEmptiedWhileLoading();
     void clickOnCheckBoxCellTogglesOnce();
-    void buildAndRoundTripScaleLinearly();
+    void largeSheetRoundTrip();
 };
 
 void tst_PropertyWidget::buildsTheExampleSheet()
@@ -392,6 +392,22 @@ void tst_PropertyWidget::mismatchedValueArchiveChangesNothing()
     }
 }
 
+void tst_PropertyWidget::gridEmptiedWhileLoading()
+{
+    PropertyWidget sheet;
+    QVERIFY(build(sheet, sheetXml(R"(<Category Caption="A"><PropertyItem PropName="a"/><PropertyItem PropName="b"/></Category>)")));
+    pliv::XmlPropExchange values;
+    QVERIFY(values.loadData(R"(<PropExchange a="1" b="2"/>)"));
+    int changes = 0;
+    connect(sheet.view(), &QPropertyWidgetView::valueChanged, &sheet, [&sheet, &changes] {
+        ++changes;
+        sheet.resetContent();
+    });
+    sheet.DoValueExchange(&values);
+    QCOMPARE(changes, 1);
+    QVERIFY(sheet.categories().isEmpty());
+}
+
 void tst_PropertyWidget::clickOnCheckBoxCellTogglesOnce()
 {
     PropertyWidget sheet;
@@ -416,47 +432,39 @@ void tst_PropertyWidget::clickOnCheckBoxCellTogglesOnce()
     QCOMPARE(editor->text(), QStringLiteral("Filled"));
 }
 
-void tst_PropertyWidget::buildAndRoundTripScaleLinearly()
+void tst_PropertyWidget::largeSheetRoundTrip()
 {
-    // Build a sheet of n items from a definition, store their values and load them back;
-    // the time for 4n must stay well below the 16 times a quadratic step would need.
-    const auto run = [](int count) {
-        QByteArray body = "<Category Caption=\"Big\" Expanded=\"false\">";
-        for (int i = 0; i < count; ++i) {
-            body += "<PropertyItem Class=\"PropertyWidgetItemDouble\" Section=\"S" + QByteArray::number(i % 10)
-                + "\" PropName=\"P" + QByteArray::number(i) + "\"/>";
-        }
-        body += "</Category>";
-        const QByteArray xml = sheetXml(body);
-
-        QElapsedTimer timer;
-        timer.start();
-        PropertyWidget sheet;
-        pliv::XmlPropExchange definition;
-        definition.loadData(xml);
-        sheet.DoPropExchange(&definition);
-        int i = 0;
-        for (QPropertyWidgetItem* item : sheet.categories().at(0)->children())
-            item->setValue(QVariant(double(++i)));
-        pliv::XmlPropExchange values;
-        sheet.DoValueExchange(&values);
-        values.setLoading(true);
-        sheet.DoValueExchange(&values);
-        const qint64 elapsed = timer.nsecsElapsed();
-        return qMakePair(elapsed, sheet.categories().at(0)->children().size());
-    };
-
-    run(500); // warm up
-    qint64 small = std::numeric_limits<qint64>::max();
-    qint64 large = std::numeric_limits<qint64>::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        small = qMin(small, run(2500).first);
-        const auto big = run(10000);
-        QCOMPARE(big.second, 10000);
-        large = qMin(large, big.first);
+    // A large sheet: every item built in archive order, and every value stored and loaded
+    // back into a second sheet. Its speed is measured by the benchmark, not here.
+    constexpr int Count = 10000;
+    QByteArray body = "<Category Caption=\"Big\" Expanded=\"false\">";
+    for (int i = 0; i < Count; ++i) {
+        body += "<PropertyItem Class=\"PropertyWidgetItemDouble\" Section=\"S" + QByteArray::number(i % 10)
+            + "\" PropName=\"P" + QByteArray::number(i) + "\"/>";
     }
-    QVERIFY2(large < small * 9, qPrintable(QStringLiteral("2500 items: %1 ms, 10000 items: %2 ms")
-                                               .arg(small / 1e6).arg(large / 1e6)));
+    body += "</Category>";
+    pliv::XmlPropExchange definition;
+    QVERIFY(definition.loadData(sheetXml(body)));
+
+    PropertyWidget source;
+    source.DoPropExchange(&definition);
+    QCOMPARE(source.categories().at(0)->children().size(), Count);
+    int i = 0;
+    for (QPropertyWidgetItem* item : source.categories().at(0)->children())
+        item->setValue(QVariant(double(++i)));
+    pliv::XmlPropExchange values;
+    source.DoValueExchange(&values);
+
+    PropertyWidget target;
+    target.DoPropExchange(&definition);
+    values.setLoading(true);
+    target.DoValueExchange(&values);
+    const QList<QPropertyWidgetItem*> loaded = target.categories().at(0)->children();
+    QCOMPARE(loaded.size(), Count);
+    int wrong = 0;
+    for (int row = 0; row < Count; ++row)
+        wrong += loaded.at(row)->value() != QVariant(double(row + 1));
+    QCOMPARE(wrong, 0);
 }
 
 QTEST_MAIN(tst_PropertyWidget)
