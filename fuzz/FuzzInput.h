@@ -21,14 +21,20 @@ struct SelectorAndText
     QString text;
 };
 
-// The parts of an input before and after its first NUL byte (text formats never hold one).
+// The parts of an input between NUL bytes (the text formats never hold one): part 0 up to the
+// first NUL, part 1 up to the second, and so on; empty when the input has fewer.
 inline QByteArray part(const std::uint8_t* data, std::size_t size, int which)
 {
     const QByteArray all = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
-    const int nul = all.indexOf('\0');
-    if (which == 0)
-        return nul < 0 ? QByteArray(all.constData(), all.size()) : all.left(nul);
-    return nul < 0 ? QByteArray() : all.mid(nul + 1);
+    int begin = 0;
+    for (int i = 0; i < which; ++i) {
+        const int nul = all.indexOf('\0', begin);
+        if (nul < 0)
+            return QByteArray();
+        begin = nul + 1;
+    }
+    const int end = all.indexOf('\0', begin);
+    return QByteArray(all.constData() + begin, (end < 0 ? all.size() : end) - begin);
 }
 
 } // namespace fuzz

@@ -1,4 +1,5 @@
-// Sheet definitions and value archives from disk, through a whole property sheet.
+// Sheet definitions and value archives from disk, through a whole property sheet, and text
+// typed into its editors. Input: definition NUL value archive NUL typed text.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 
@@ -10,6 +11,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyleOptionViewItem>
 
 #include <memory>
@@ -30,8 +33,9 @@ void readModel(const QAbstractItemModel& model, const QModelIndex& parent)
     }
 }
 
-// Shows every item and opens and closes its editor, as a user going down the sheet would.
-void visitItems(PropertyWidget& sheet)
+// Shows every item, opens its editor, types typed into it and takes what the editor then
+// holds, as a user going down the sheet would.
+void visitItems(PropertyWidget& sheet, const QString& typed)
 {
     QImage image(200, 24, QImage::Format_ARGB32_Premultiplied);
     QWidget host;
@@ -47,7 +51,15 @@ void visitItems(PropertyWidget& sheet)
         painter.end();
         if (QWidget* editor = item->createEditor(&host)) {
             item->setEditorData(editor, item->value());
-            item->editorData(editor);
+            auto* edit = qobject_cast<QLineEdit*>(editor);
+            if (!edit)
+                edit = editor->findChild<QLineEdit*>();
+            if (edit && !typed.isEmpty()) {
+                edit->selectAll();
+                QTest::keyClicks(edit, typed);
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            item->setValue(item->editorData(editor));
             delete editor;
         }
     }
@@ -75,7 +87,7 @@ void sheet(const std::uint8_t* data, std::size_t size)
     pliv::XmlPropExchange values;
     if (values.loadData(part(data, size, 1)))
         sheet.DoValueExchange(&values);
-    visitItems(sheet);
+    visitItems(sheet, QString::fromUtf8(part(data, size, 2)).left(64));
     readModel(*sheet.view()->model(), QModelIndex());
     sheet.grab();
 
