@@ -7,6 +7,8 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
+#include "PlivUiFoundation/Platform/XmlPropExchange.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidget.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidget.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
@@ -27,6 +29,17 @@ const QList<QPair<quint32, int>> RegressionSeeds = {
 };
 
 using Tester = QAbstractItemModelTester;
+
+const char* const SheetDefinition = R"(<PropExchange>
+  <Category Caption="Line" Expanded="false">
+    <PropertyItem Class="PropertyWidgetItemDouble" Section="Line" PropName="Width"/>
+    <PropertyItem Class="PropertyWidgetItemEnum" PropName="Type" EditorType="3">
+      <Constraints><Constraint Type="2" UserData="1">Dashed</Constraint></Constraints>
+    </PropertyItem>
+    <PropertyItem Class="PropertyWidgetItemBool" Section="Line" PropName="Visible"/>
+    <PropertyItem Class="PropertyWidgetItemColor" Section="Line" PropName="Color"/>
+  </Category>
+</PropExchange>)";
 
 std::unique_ptr<Tester> fatalTester(QAbstractItemModel* model)
 {
@@ -177,7 +190,7 @@ void RandomModelsTest::propertyGrid()
 {
     QFETCH(quint32, seed);
     RandomSteps steps(seed);
-    QPropertyWidget grid;
+    PropertyWidget grid;
     grid.resize(400, 300);
     grid.show();
     QPropertyWidgetView* view = grid.view();
@@ -241,6 +254,18 @@ void RandomModelsTest::propertyGrid()
              }}},
         {4, {"current row", [&] { view->setCurrentIndex(randomIndex(steps, view->model())); }}},
         {2, {"find", [&] { view->findItem(unsigned(steps.bounded(50))); }}},
+        {2, {"build from a definition", [&] {
+                 pliv::XmlPropExchange definition;
+                 definition.loadData(SheetDefinition);
+                 grid.DoPropExchange(&definition);
+             }}},
+        {3, {"store and load values", [&] {
+                 pliv::XmlPropExchange values;
+                 grid.DoValueExchange(&values);
+                 pliv::XmlPropExchange loading;
+                 loading.loadData(values.data());
+                 grid.DoValueExchange(&loading);
+             }}},
         {2, {"process events", [&] { QCoreApplication::processEvents(); }}},
     };
     steps.run(operations, RandomSteps::stepCount(3000));
