@@ -152,7 +152,13 @@ void RandomModelsTest::propertyView()
                  if (QPropertyViewItem* item = randomItem())
                      tree.editItem(item);
              }}},
+        {3, {"host opens an editor", [&] {
+                 const QModelIndex index = randomIndex(steps, tree.filterModel());
+                 if (index.isValid())
+                     tree.edit(index.sibling(index.row(), 1));
+             }}},
         {4, {"close editor", [&] { tree.closeCurrentEditor(); }}},
+        {2, {"match path", [&] { tree.filterModel()->setMatchPath(steps.chance(50)); }}},
         {4, {"auto update", [&] { model->setAutoUpdate(steps.chance(50)); }}},
         {3, {"write held values", [&] { model->updateDirty(); }}},
         {6, {"edit a value", [&] {
