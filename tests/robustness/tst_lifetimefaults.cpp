@@ -68,6 +68,7 @@ class LifetimeFaultsTest : public QObject
 private slots:
     void propertyViewFault_data();
     void propertyViewFault();
+    void editedRowFilteredOut();
     void gridFault_data();
     void gridFault();
     void sheetRebuiltWhileEditing();
@@ -159,6 +160,39 @@ void LifetimeFaultsTest::propertyViewFault()
         QVERIFY(tree.setProperty(&other, QStringLiteral("Other.width"), QVariant(QStringLiteral("77"))));
         QCOMPARE(other.property("width").toInt(), 77);
     }
+}
+
+// A destroyed object's rows stop matching a filter; committing an edit on one makes the
+// filter drop the row while its editor is still open.
+void LifetimeFaultsTest::editedRowFilteredOut()
+{
+    QPropertyViewTree tree;
+    tree.resize(400, 300);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    const auto modelTester = fatalTester(tree.propertyModel());
+    const auto filterTester = fatalTester(tree.filterModel());
+    auto shape = std::make_unique<Shape>();
+    Shape other;
+    for (const char* name : {"width", "scale", "label"})
+        tree.addProperty(QStringLiteral("Geometry"), shape.get(), QString::fromLatin1(name));
+    tree.setFilter(QStringLiteral("*"));
+    QPropertyViewItem* item = tree.propertyModel()->propertyItem(shape.get(), QStringLiteral("Geometry.width"), false);
+    QVERIFY(item);
+    tree.editItem(item);
+    QPointer<QWidget> editor = openEditor(&tree);
+    QVERIFY(editor);
+    // The edited row is current, so the view has no first row to look for when it takes
+    // the focus back from an editor whose row goes away.
+    QCOMPARE(tree.getModelItem(tree.currentIndex(), true), item);
+    shape.reset();
+    tree.addProperty(QStringLiteral("Other"), &other, QStringLiteral("width"));
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    tree.closeCurrentEditor();
+    QCoreApplication::processEvents();
+    tree.viewport()->grab();
+    QVERIFY(tree.setProperty(&other, QStringLiteral("Other.width"), QVariant(QStringLiteral("8"))));
+    QCOMPARE(other.property("width").toInt(), 8);
 }
 
 enum class GridFault { RemoveItem, RemoveParent, ClearParent, ResetGrid, DestroyGrid };

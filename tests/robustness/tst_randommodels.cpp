@@ -23,10 +23,6 @@
 namespace {
 
 const QList<quint32> DefaultSeeds = {1, 20240601, 977};
-// Seeds that once found a fault, with the number of steps it took.
-const QList<QPair<quint32, int>> RegressionSeeds = {
-    {118, 8000}, // an edit committed on a destroyed object's row that the filter then drops
-};
 
 using Tester = QAbstractItemModelTester;
 
@@ -88,21 +84,13 @@ private slots:
 void RandomModelsTest::propertyView_data()
 {
     QTest::addColumn<quint32>("seed");
-    QTest::addColumn<int>("stepCount");
-    const QList<quint32> seeds = RandomSteps::seeds(DefaultSeeds);
-    for (quint32 seed : seeds)
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << RandomSteps::stepCount(3000);
-    if (seeds == DefaultSeeds) {
-        for (const auto& regression : RegressionSeeds)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(regression.first)))
-                << regression.first << RandomSteps::stepCount(regression.second);
-    }
+    for (quint32 seed : RandomSteps::seeds(DefaultSeeds))
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
 void RandomModelsTest::propertyView()
 {
     QFETCH(quint32, seed);
-    QFETCH(int, stepCount);
     RandomSteps steps(seed);
     QPropertyViewTree tree;
     tree.resize(400, 300);
@@ -179,7 +167,7 @@ void RandomModelsTest::propertyView()
         {2, {"copy and print", [&] { tree.copySlot(); }}},
         {2, {"process events", [&] { QCoreApplication::processEvents(); }}},
     };
-    steps.run(operations, stepCount);
+    steps.run(operations, RandomSteps::stepCount(3000));
     tree.closeCurrentEditor();
     tree.clear();
     QCOMPARE(model->rowCount(), 0);
@@ -187,9 +175,7 @@ void RandomModelsTest::propertyView()
 
 void RandomModelsTest::propertyGrid_data()
 {
-    QTest::addColumn<quint32>("seed");
-    for (quint32 seed : RandomSteps::seeds(DefaultSeeds))
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    propertyView_data();
 }
 
 void RandomModelsTest::propertyGrid()
