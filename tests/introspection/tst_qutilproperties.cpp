@@ -10,6 +10,16 @@
 enum class Target { Sample, Plain, Null };
 Q_DECLARE_METATYPE(Target)
 
+// Redeclares its base class's "count": the two are different properties with one name.
+class RedeclaringObject : public BaseObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int count MEMBER m_ownCount)
+
+public:
+    int m_ownCount = 40;
+};
+
 class tst_QUtilProperties : public QObject
 {
     Q_OBJECT
@@ -22,6 +32,7 @@ private slots:
     void countsAndLists();
     void dynamicPropertiesAreUnseen();
     void setPropertyValue();
+    void redeclaredPropertyByIndex();
 
     void nameLookup_data();
     void nameLookup();
@@ -160,6 +171,21 @@ void tst_QUtilProperties::setPropertyValue()
     QVERIFY(!QUtil::setPropertyValue(&obj, 14, 1, false));
     QVERIFY(!QUtil::setPropertyValue(&obj, -1, 1, true));
     QVERIFY(!QUtil::setPropertyValue(nullptr, 0, 1, true));
+}
+
+void tst_QUtilProperties::redeclaredPropertyByIndex()
+{
+    // An index names one property; a look-up by its name would reach the derived one.
+    RedeclaringObject obj;
+    const int baseCount = BaseObject::staticMetaObject.indexOfProperty("count");
+    QCOMPARE(QUtil::getPropertyValue(&obj, baseCount, true), QVariant(7));
+    QCOMPARE(QUtil::getPropertyValue(&obj, 0, false), QVariant(40));
+    QVERIFY(QUtil::setPropertyValue(&obj, baseCount, 8, true));
+    QCOMPARE(obj.count(), 8);
+    QCOMPARE(obj.m_ownCount, 40);
+    QVERIFY(QUtil::setPropertyValue(&obj, 0, 41, false));
+    QCOMPARE(obj.count(), 8);
+    QCOMPARE(obj.m_ownCount, 41);
 }
 
 void tst_QUtilProperties::nameLookup_data()
