@@ -9,6 +9,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
@@ -56,7 +57,11 @@ void visitItems(PropertyWidget& sheet, const QString& typed)
                 edit = editor->findChild<QLineEdit*>();
             if (edit && !typed.isEmpty()) {
                 edit->selectAll();
-                QTest::keyClicks(edit, typed);
+                // Key events that carry the text, as an input method sends them: any character.
+                for (const QChar c : typed) {
+                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                    QCoreApplication::sendEvent(edit, &press);
+                }
                 QTest::keyClick(edit, Qt::Key_Return);
             }
             item->setValue(item->editorData(editor));
