@@ -83,6 +83,7 @@ void QPropertyViewFilter::setFilter(const QString& text)
 {
     dropMatches();
     filterText = QPropertyViewPattern::decorated(text);
+    filterMatchPath = matchPath;
     pattern = QPropertyViewPattern::compiled(filterText);
     // One layout change instead of a removal per filtered range: the view relayouts once
     // and persistent indexes are remapped once, whatever the number of rows.
@@ -124,7 +125,7 @@ QPropertyViewTree* QPropertyViewFilter::view() const
 bool QPropertyViewFilter::itemMatch(QPropertyViewItem* item) const
 {
     const QString text =
-        matchPath ? item->path(QStringLiteral("."), true, nullptr) : item->aliasName();
+        filterMatchPath ? item->path(QStringLiteral("."), true, nullptr) : item->aliasName();
     return pattern.exactMatch(text);
 }
 

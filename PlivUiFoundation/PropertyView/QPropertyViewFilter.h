@@ -82,6 +82,7 @@ private:
     QRegExp pattern;
     bool matchPath = true;
     bool matchParent = false;
+    bool filterMatchPath = true; // matchPath as of the last setFilter: results follow it
     std::vector<QMetaObject::Connection> sourceConnections;
     mutable std::unordered_map<const QPropertyViewItem*, Match> matches;
     mutable bool matchesComplete = false;

@@ -49,6 +49,13 @@ QString QPropertyViewItemPrivate::valueText(const QVariant& value)
     return text;
 }
 
+bool QPropertyViewItemPrivate::isLinked(const QPropertyViewItem* item)
+{
+    const QPropertyViewItem* p = item->parentItem;
+    const int row = item->d->row;
+    return p && row >= 0 && row < p->numChildren() && p->childItems[size_t(row)] == item;
+}
+
 bool QPropertyViewItemPrivate::rowLess(const QPropertyViewItem* a, const QPropertyViewItem* b)
 {
     return a->d->row < b->d->row;
@@ -171,8 +178,7 @@ void QPropertyViewItem::addChild(QPropertyViewItem* item)
         if (p == item)
             return; // an ancestor below itself would make the tree a cycle
     }
-    if (item->parentItem == this && item->d->row >= 0 && item->d->row < numChildren()
-        && childItems[size_t(item->d->row)] == item)
+    if (item->parentItem == this && QPropertyViewItemPrivate::isLinked(item))
         return; // already ours: owning it twice would delete it twice
     QPropertyViewModelChange change(model);
     // Owned by one parent at a time: a child of another item moves here.
@@ -242,11 +248,12 @@ void QPropertyViewItem::dropVisibleList() const
 
 void QPropertyViewItem::removeChild(QPropertyViewItem* item)
 {
-    if (!item)
+    // Not ours: nothing changes, so views are not reset either.
+    if (!item || item->parentItem != this || !QPropertyViewItemPrivate::isLinked(item))
         return;
     QPropertyViewModelChange change(model);
-    if (unlinkChild(item))
-        delete item;
+    unlinkChild(item);
+    delete item;
 }
 
 bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
@@ -388,7 +395,8 @@ QString QPropertyViewItem::aliasName() const
 
 QPropertyViewItem& QPropertyViewItem::setName(const QString& name)
 {
-    if (parentItem && name != itemName) {
+    // The parent indexes its children only: an item made for it but not added stays out.
+    if (name != itemName && QPropertyViewItemPrivate::isLinked(this)) {
         QPropertyViewItemPrivate::indexRemove(parentItem->d->byName, itemName, this);
         QPropertyViewItemPrivate::indexAdd(parentItem->d->byName, name, this);
     }
@@ -398,7 +406,7 @@ QPropertyViewItem& QPropertyViewItem::setName(const QString& name)
 
 QPropertyViewItem& QPropertyViewItem::setAlias(const QString& alias)
 {
-    if (parentItem && alias != itemAlias) {
+    if (alias != itemAlias && QPropertyViewItemPrivate::isLinked(this)) {
         QPropertyViewItemPrivate::indexRemove(parentItem->d->byAlias, itemAlias, this);
         if (!alias.isEmpty())
             QPropertyViewItemPrivate::indexAdd(parentItem->d->byAlias, alias, this);

@@ -46,6 +46,8 @@ public:
     static bool valueText(const QVariant& value, QString& text);
     static QString valueText(const QVariant& value);
 
+    /** \a item is in its parent's children (an item made for a parent is not, until added). */
+    static bool isLinked(const QPropertyViewItem* item);
     static bool rowLess(const QPropertyViewItem* a, const QPropertyViewItem* b);
     static void indexAdd(ChildIndex& index, const QString& key, QPropertyViewItem* item);
     static void indexRemove(ChildIndex& index, const QString& key, QPropertyViewItem* item);

@@ -479,7 +479,7 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
         // The walk reaches the candidate only through listed items, up to our root.
         const QPropertyViewItem* p = candidate;
         for (; p && p != rootItem; p = p->parent()) {
-            if (!listsAll(false) && p->isHierHidden())
+            if (!QPropertyViewItemPrivate::isLinked(p) || (!listsAll(false) && p->isHierHidden()))
                 return;
             if (p != candidate)
                 rank.parentRows.push_back(p->d->row);

@@ -79,8 +79,11 @@ void QPropertyWidgetItem::showExpanded(bool expanded)
     const QModelIndex index = m_model->indexOfItem(this, 0);
     if (!index.isValid() || m_view->isExpanded(index) == expanded)
         return;
+    // A receiver of the view's expanded or collapsed signal may remove this item.
+    const QPointer<QPropertyWidgetItem> self(this);
     m_view->setExpanded(index, expanded);
-    m_expanded = expanded;
+    if (self)
+        m_expanded = expanded;
 }
 
 QString QPropertyWidgetItem::caption() const { return m_caption; }
@@ -108,11 +111,11 @@ void QPropertyWidgetItem::setValue(const QVariant& value)
     if (value == m_value)
         return;
     m_value = value;
+    // Receivers of the model's and the view's notifications may remove this item from the grid.
+    const QPointer<QPropertyWidgetItem> self(this);
     if (m_model)
         m_model->valueChanged(this);
-    // A receiver of the view's signal may remove this item from the grid.
-    const QPointer<QPropertyWidgetItem> self(this);
-    if (m_view)
+    if (self && m_view)
         emit m_view->valueChanged(this, value);
     if (self)
         emit valueChanged(value);

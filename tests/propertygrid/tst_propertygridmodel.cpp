@@ -40,9 +40,13 @@ private slots:
     void dataRoles();
     void setData();
     void setValueAnnouncesOnce();
+    void receiverRemovesChangedItem_data();
+    void receiverRemovesChangedItem();
     void headerAndFlags();
     void itemsAndFindItem();
     void expandCollapse();
+    void receiverEmptiesGridOnExpansion_data();
+    void receiverEmptiesGridOnExpansion();
     void largeGrid();
 };
 
@@ -311,6 +315,36 @@ void tst_PropertyGridModel::setValueAnnouncesOnce()
     QCOMPARE(itemChanged.count(), 1);
 }
 
+void tst_PropertyGridModel::receiverRemovesChangedItem_data()
+{
+    QTest::addColumn<bool>("onModel");
+    QTest::addColumn<int>("viewSignals");
+    QTest::newRow("model's dataChanged") << true << 0;
+    QTest::newRow("view's valueChanged") << false << 1;
+}
+
+void tst_PropertyGridModel::receiverRemovesChangedItem()
+{
+    QFETCH(bool, onModel);
+    QFETCH(int, viewSignals);
+    Grid grid;
+    QPropertyWidgetItem* category = grid.view.addCategory(QStringLiteral("C"), nullptr);
+    QPointer<QPropertyWidgetItem> item = category->addChildItem(new QPropertyWidgetItem(QStringLiteral("a")));
+    QSignalSpy viewChanged(&grid.view, &QPropertyWidgetView::valueChanged);
+    QSignalSpy itemChanged(item.data(), &QPropertyWidgetItem::valueChanged);
+    const auto remove = [&] { category->removeChildItem(item); };
+    if (onModel)
+        connect(grid.model(), &QAbstractItemModel::dataChanged, &grid.view, remove);
+    else
+        connect(&grid.view, &QPropertyWidgetView::valueChanged, &grid.view, remove);
+
+    item->setValue(QStringLiteral("x"));
+    QVERIFY(item.isNull());
+    QVERIFY(category->children().isEmpty());
+    QCOMPARE(viewChanged.count(), viewSignals);
+    QCOMPARE(itemChanged.count(), 0);
+}
+
 void tst_PropertyGridModel::headerAndFlags()
 {
     Grid grid;
@@ -382,6 +416,33 @@ void tst_PropertyGridModel::expandCollapse()
     grid.view.setExpanded(index, false);
     category->collapse();
     QVERIFY(!category->isExpanded());
+}
+
+void tst_PropertyGridModel::receiverEmptiesGridOnExpansion_data()
+{
+    QTest::addColumn<bool>("expand");
+    QTest::newRow("expand") << true;
+    QTest::newRow("collapse") << false;
+}
+
+void tst_PropertyGridModel::receiverEmptiesGridOnExpansion()
+{
+    QFETCH(bool, expand);
+    Grid grid;
+    QPointer<QPropertyWidgetItem> category = grid.view.addCategory(QStringLiteral("C"), nullptr);
+    category->addChildItem(new QPropertyWidgetItem(QStringLiteral("a")));
+    if (!expand)
+        grid.view.setExpanded(grid.indexOf(category), true);
+    const auto empty = [&grid] { grid.view.resetContent(); };
+    connect(&grid.view, &QTreeView::expanded, &grid.view, empty);
+    connect(&grid.view, &QTreeView::collapsed, &grid.view, empty);
+
+    if (expand)
+        category->expand();
+    else
+        category->collapse();
+    QVERIFY(category.isNull());
+    QVERIFY(grid.view.categories().isEmpty());
 }
 
 void tst_PropertyGridModel::largeGrid()

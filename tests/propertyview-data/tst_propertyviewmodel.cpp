@@ -30,6 +30,7 @@ private Q_SLOTS:
     void objectRoot();
     void objectBaseSearchOrder();
     void itemDeletedByHost();
+    void itemNotYetAdded();
     void removeAndClear();
     void changedValues();
     void heldValues();
@@ -251,6 +252,31 @@ void tst_PropertyViewModel::itemDeletedByHost()
     QCOMPARE(model->rowCount(), 0);
 }
 
+void tst_PropertyViewModel::itemNotYetAdded()
+{
+    // Made for a parent but not added to it: no child yet, so paths and bases pass it by.
+    QPropertyViewItem* group = add(QStringLiteral("G"), QStringLiteral("width"))->parent();
+    Gadget other;
+    auto* pending = new QPropertyViewItem(model.get(), group, &other, QStringLiteral("ratio"));
+    pending->setAlias(QStringLiteral("R"));
+    auto* base = new QPropertyViewItem(model.get(), group, nullptr, QStringLiteral("Base"));
+    base->addChild(new QPropertyViewItem(model.get(), base, gadget.get(), QStringLiteral("ratio")));
+    base->setRoot(gadget.get());
+    QVERIFY(!model->propertyItem(&other, QStringLiteral("G.R"), true));
+    QVariant value;
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("G.width"), value));
+    delete base;
+    group->addChild(pending);
+    QCOMPARE(model->propertyItem(&other, QStringLiteral("G.R"), true), pending);
+    // Renamed and deleted without ever being added: nothing of it stays behind.
+    auto* dropped = new QPropertyViewItem(model.get(), group, gadget.get(), QStringLiteral("label"));
+    dropped->setName(QStringLiteral("text"));
+    dropped->setAlias(QStringLiteral("T"));
+    delete dropped;
+    QVERIFY(!model->propertyItem(gadget.get(), QStringLiteral("G.text"), true));
+    QVERIFY(!model->propertyItem(gadget.get(), QStringLiteral("G.T"), true));
+}
+
 void tst_PropertyViewModel::removeAndClear()
 {
     QPropertyViewItem* width = add(QStringLiteral("A/B"), QStringLiteral("width"));
@@ -259,6 +285,11 @@ void tst_PropertyViewModel::removeAndClear()
     model->removeProperties(QString(), nullptr); // the root stays
     QCOMPARE(model->rowCount(), 2);
     QPointer<QPropertyViewItem> watch(width);
+    // Not a child of the root: nothing happens, and views are not reset for it.
+    QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+    model->root()->removeChild(width);
+    QVERIFY(watch);
+    QCOMPARE(resets.count(), 0);
     model->removeProperties(QStringLiteral("A/B"), nullptr);
     QVERIFY(!watch);
     QModelIndex a = model->index(0, 0);

@@ -35,6 +35,7 @@ private slots:
     void filtersRows();
     void expandsAfterSetFilter();
     void keepsResultsAcrossAliasChanges();
+    void matchPathTakesEffectAtSetFilter();
     void dropsResultsWithDeletedItems_data();
     void dropsResultsWithDeletedItems();
     void mutationsKeepModelsConsistent();
@@ -145,6 +146,18 @@ void tst_PropertyViewFilter::keepsResultsAcrossAliasChanges()
     QCOMPARE(shownRows(tree->model()), QStringLiteral("Geometry(breadth)"));
 
     tree->setFilter(QStringLiteral("width"));
+    QCOMPARE(shownRows(tree->model()), QString());
+}
+
+void tst_PropertyViewFilter::matchPathTakesEffectAtSetFilter()
+{
+    populate();
+    tree->setFilter(QStringLiteral("Geometry"));
+    tree->filterModel()->setMatchPath(false);
+    // The proxy decides every row again after the addition, still by paths.
+    tree->addProperty(QStringLiteral("Other"), &sample, QStringLiteral("width"));
+    QCOMPARE(shownRows(tree->model()), QStringLiteral("Geometry(width,Size(ratio))"));
+    tree->setFilter(QStringLiteral("Geometry"));
     QCOMPARE(shownRows(tree->model()), QString());
 }
 
