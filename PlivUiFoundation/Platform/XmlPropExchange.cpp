@@ -207,6 +207,15 @@ QByteArray XmlPropExchange::data() const
 
 bool XmlPropExchange::saveFile(const QString& path, QString* error) const
 {
+    std::wstring name;
+    if (XmlPropExchangeDocument::findUnreadableName(*d->root, &name)) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: the name \"%2...\" is longer than the %3 characters "
+                                    "an archive can be read back with")
+                         .arg(path, QString::fromStdWString(name.substr(0, 32)))
+                         .arg(XmlPropExchangeDocument::MaxNameLength);
+        return false;
+    }
     const QByteArray xml = data();
     QSaveFile file(path);
     // Unbuffered and written to the end, so that the call that fails (a disk that fills up

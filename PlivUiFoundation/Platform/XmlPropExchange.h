@@ -53,6 +53,8 @@ public:
     // The archive as UTF-8 XML, indented.
     QByteArray data() const;
     // Writes data() to path atomically: on failure the old file stays intact and *error says why.
+    // A tree holding a name longer than 4096 characters once escaped is refused, since no
+    // archive could read the file back.
     bool saveFile(const QString& path, QString* error = nullptr) const;
 
     // While loading, an empty section when name is absent (never null); while storing, the

@@ -240,5 +240,31 @@ QByteArray write(const XmlPropExchangeNode& root)
     return xml;
 }
 
+bool findUnreadableName(const XmlPropExchangeNode& root, std::wstring* name)
+{
+    const auto unreadable = [name](const std::wstring& candidate) {
+        // Escapes only lengthen a name, so short names need no encoding to be known readable.
+        if (candidate.size() <= size_t(MaxNameLength) / 12
+            || XmlPropExchangeCodec::encodeName(candidate).size() <= MaxNameLength)
+            return false;
+        *name = candidate;
+        return true;
+    };
+    std::vector<const XmlPropExchangeNode*> pending{&root};
+    while (!pending.empty()) {
+        const XmlPropExchangeNode* node = pending.back();
+        pending.pop_back();
+        if (node != &root && unreadable(node->name))
+            return true;
+        for (const auto& value : node->values) {
+            if (unreadable(value.first))
+                return true;
+        }
+        for (const auto& child : node->children)
+            pending.push_back(child.get());
+    }
+    return false;
+}
+
 } // namespace XmlPropExchangeDocument
 } // namespace pliv

@@ -355,8 +355,13 @@ bool QPropertyViewTree::setCurrentProperty(QObject* obj, const QString& name)
 void QPropertyViewTree::editItem(QPropertyViewItem* item)
 {
     const QModelIndex index = indexFromItem(item, 1, true);
-    if (index.isValid())
-        edit(index);
+    if (!index.isValid())
+        return;
+    // The edited row becomes current, as with a double click. Without a current row the
+    // view looks for a first row whenever it regains focus, which it does when a commit
+    // filters the edited row out, in the middle of the filter's own row removal.
+    setCurrentIndex(index);
+    edit(index);
 }
 
 void QPropertyViewTree::closeCurrentEditor()

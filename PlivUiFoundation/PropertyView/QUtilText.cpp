@@ -246,7 +246,7 @@ QSizePolicy::Policy readPolicy(QStringView word)
     static constexpr QSizePolicy::Policy policies[] = {
         QSizePolicy::Fixed,     QSizePolicy::Minimum,   QSizePolicy::MinimumExpanding, QSizePolicy::Maximum,
         QSizePolicy::Preferred, QSizePolicy::Expanding, QSizePolicy::Ignored};
-    static constexpr QLatin1String words[] = {
+    static const QLatin1String words[] = {
         QLatin1String("fixed"),     QLatin1String("minimum"),   QLatin1String("minimumexpanding"),
         QLatin1String("maximum"),   QLatin1String("preferred"), QLatin1String("expanding"),
         QLatin1String("ignored")};

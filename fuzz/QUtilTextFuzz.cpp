@@ -1,0 +1,123 @@
+// Value texts read back into every type the text forms cover, and into a user type.
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+
+#include "PlivUiFoundation/PropertyView/QUtil.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QMetaType>
+#include <QtGui/QFont>
+#include <QtWidgets/QSizePolicy>
+
+namespace {
+
+// A user type whose stream form is one QString, as the text conversions require.
+struct Tag
+{
+    QString text;
+};
+
+QDataStream& operator<<(QDataStream& stream, const Tag& tag)
+{
+    return stream << tag.text;
+}
+
+QDataStream& operator>>(QDataStream& stream, Tag& tag)
+{
+    return stream >> tag.text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tag)
+
+namespace fuzz {
+
+namespace {
+
+int tagType()
+{
+    static const int type = [] {
+        qRegisterMetaTypeStreamOperators<Tag>("FuzzTag");
+        return qMetaTypeId<Tag>();
+    }();
+    return type;
+}
+
+// Types whose text form the library writes itself: reading what it wrote must succeed, and
+// after one more round the text no longer changes (rectangles swap top and bottom each way).
+bool hasFixedForm(int type)
+{
+    switch (type) {
+    case QVariant::Bool:
+    case QVariant::Point:
+    case QVariant::PointF:
+    case QVariant::Size:
+    case QVariant::SizeF:
+    case QVariant::Rect:
+    case QVariant::RectF:
+    case QVariant::SizePolicy:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool read(const QString& text, int type, QVariant& result, const QVariant& current)
+{
+    if (type == tagType()) {
+        result = QVariant::fromValue(Tag{QStringLiteral("preset")});
+        return QUtil::stringToVariant(text, QVariant::UserType, "FuzzTag", result, current);
+    }
+    return QUtil::stringToVariant(text, QVariant::Type(type), QMetaType::typeName(type), result, current);
+}
+
+QString write(const QVariant& value)
+{
+    QString text;
+    if (value.userType() == tagType())
+        check(QUtil::userVariantToString(value, text), "a user type value has a text");
+    else
+        QUtil::variantToString(value, text);
+    return text;
+}
+
+void checkRoundTrip(const QVariant& value, int type)
+{
+    const QString first = write(value);
+    QVariant again;
+    check(read(first, type, again, QVariant()), "the written text of a fixed form reads back");
+    const QString second = write(again);
+    QVariant third;
+    check(read(second, type, third, QVariant()), "the text written after a round trip reads back");
+    check(write(third) == first, "a text form is stable after two round trips");
+}
+
+} // namespace
+
+void qutilText(const std::uint8_t* data, std::size_t size)
+{
+    static const int types[] = {
+        QVariant::Bool, QVariant::Int, QVariant::UInt, QVariant::LongLong, QVariant::ULongLong,
+        QVariant::Double, QVariant::Char, QVariant::String, QVariant::StringList, QVariant::ByteArray,
+        QVariant::Date, QVariant::Time, QVariant::DateTime, QVariant::Url, QVariant::Point,
+        QVariant::PointF, QVariant::Size, QVariant::SizeF, QVariant::Rect, QVariant::RectF,
+        QVariant::Line, QVariant::Color, QVariant::Font, QVariant::SizePolicy, QVariant::KeySequence,
+        QVariant::Locale, QVariant::Region, QMetaType::Float, -1 /* the user type */};
+    const int count = int(sizeof types / sizeof types[0]);
+    const SelectorAndText input(data, size);
+    const int chosen = types[(input.selector & 0x7f) % count];
+    const int type = chosen < 0 ? tagType() : chosen;
+    // Selectors with the high bit set read relative font sizes against a present font.
+    const QVariant current = input.selector & 0x80 ? QVariant(QFont()) : QVariant();
+
+    QVariant result;
+    if (!read(input.text, type, result, current))
+        return;
+    check(result.userType() == type, "a successful read gives a value of the requested type");
+    write(result);
+    if (hasFixedForm(type) || type == tagType())
+        checkRoundTrip(result, type);
+}
+
+} // namespace fuzz
