@@ -8,7 +8,8 @@
 //   2. the line-type table,
 //   3. the line-weight tables,
 //   4. the embedded resource tree (registered by the rcc-generated code of the .qrc file).
-// Keeping steps 1-3 in this one translation unit fixes their order.
+// Keeping steps 1-3 in this one translation unit fixes their order; the rcc object is linked
+// after every source file, so its registration runs last and its clean-up first.
 
 namespace PlivUiFoundation {
 

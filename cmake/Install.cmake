@@ -31,6 +31,11 @@ install(FILES
     "${PROJECT_BINARY_DIR}/PlivUiFoundationConfigVersion.cmake"
     DESTINATION "${PLIV_CMAKE_INSTALL_DIR}")
 
+# The .pc file finds the prefix from its own place, so the install stays relocatable
+# (cmake --install --prefix, DESTDIR, copied trees).
+file(RELATIVE_PATH PLIV_PC_PREFIX_FROM_PCFILEDIR
+     "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_PREFIX}")
+string(REGEX REPLACE "/$" "" PLIV_PC_PREFIX_FROM_PCFILEDIR "${PLIV_PC_PREFIX_FROM_PCFILEDIR}")
 configure_file(cmake/PlivUiFoundation.pc.in "${PROJECT_BINARY_DIR}/PlivUiFoundation.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/PlivUiFoundation.pc"
         DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")

@@ -1,27 +1,31 @@
 #include "StringUtil.h"
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <cwctype>
-#include <vector>
 
 namespace sevo {
 
 std::wstring StringUtil::FormatWString(std::wstring format, ...)
 {
-    // vswprintf has no "measure only" mode, so grow the buffer until the output fits.
-    std::vector<wchar_t> buffer(256);
-    for (;;) {
-        va_list args;
-        va_start(args, format);
-        const int written = std::vswprintf(buffer.data(), buffer.size(), format.c_str(), args);
-        va_end(args);
-        if (written >= 0 && static_cast<size_t>(written) < buffer.size())
-            return std::wstring(buffer.data(), static_cast<size_t>(written));
-        if (buffer.size() >= (size_t(1) << 26))
-            return std::wstring(); // an encoding error, not a short buffer
-        buffer.resize(buffer.size() * 2);
-    }
+    // A growing memory stream takes output of any length in one pass. (vswprintf cannot
+    // measure, and answers a short buffer and an encoding error alike, so guessing sizes
+    // would retry an unformattable argument up to a huge buffer.)
+    wchar_t* buffer = nullptr;
+    size_t size = 0;
+    FILE* stream = open_wmemstream(&buffer, &size);
+    if (!stream)
+        return std::wstring();
+    va_list args;
+    va_start(args, format);
+    const int written = std::vfwprintf(stream, format.c_str(), args);
+    va_end(args);
+    std::fclose(stream); // settles buffer and size
+    std::wstring result = written >= 0 ? std::wstring(buffer, size) : std::wstring();
+    std::free(buffer);
+    return result;
 }
 
 std::wstring StringUtil::TrimSpace(const std::wstring& text)

@@ -10,6 +10,7 @@ class tst_StringUtil : public QObject
 private slots:
     void formatWString();
     void formatLongOutput();
+    void formatUnconvertibleArgument();
     void trimSpace_data();
     void trimSpace();
 };
@@ -22,11 +23,19 @@ void tst_StringUtil::formatWString()
 
 void tst_StringUtil::formatLongOutput()
 {
-    const std::wstring longText(5000, L'x');
+    const std::wstring longText(1 << 20, L'x');
     const std::wstring result = sevo::StringUtil::FormatWString(L"[%ls]", longText.c_str());
     QCOMPARE(result.size(), longText.size() + 2);
     QCOMPARE(result.front(), L'[');
     QCOMPARE(result.back(), L']');
+}
+
+// A narrow argument that is not text in the C locale cannot be formatted: the result is
+// empty, without retrying into ever larger buffers.
+void tst_StringUtil::formatUnconvertibleArgument()
+{
+    QCOMPARE(sevo::StringUtil::FormatWString(L"%s", "\xff\xfe"), std::wstring());
+    QCOMPARE(sevo::StringUtil::FormatWString(L"[%s]", "ok"), std::wstring(L"[ok]"));
 }
 
 void tst_StringUtil::trimSpace_data()

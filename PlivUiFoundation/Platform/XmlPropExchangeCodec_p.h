@@ -1,0 +1,30 @@
+#ifndef PLIVUIFOUNDATION_PLATFORM_XMLPROPEXCHANGECODEC_P_H
+#define PLIVUIFOUNDATION_PLATFORM_XMLPROPEXCHANGECODEC_P_H
+
+#include <QtCore/QString>
+
+#include <string>
+
+namespace pliv {
+namespace XmlPropExchangeCodec {
+
+// Wide strings hold any 32-bit code unit; XML carries only some characters, and names only a
+// few of those. Everything else travels as _xHHHH_ (up to U+FFFF) or _xHHHHHHHH_, and an
+// underscore that would start such an escape is itself escaped, so every string round-trips.
+
+// An XML name for name; the empty name becomes "_x_".
+QString encodeName(const std::wstring& name);
+// Text holding only characters XML can carry.
+QString encodeText(const std::wstring& text);
+
+std::wstring decodeName(const QChar* data, int size);
+std::wstring decodeText(const QChar* data, int size);
+
+inline std::wstring decodeName(const QStringRef& name) { return decodeName(name.constData(), name.size()); }
+inline std::wstring decodeText(const QString& text) { return decodeText(text.constData(), text.size()); }
+inline std::wstring decodeText(const QStringRef& text) { return decodeText(text.constData(), text.size()); }
+
+} // namespace XmlPropExchangeCodec
+} // namespace pliv
+
+#endif // PLIVUIFOUNDATION_PLATFORM_XMLPROPEXCHANGECODEC_P_H

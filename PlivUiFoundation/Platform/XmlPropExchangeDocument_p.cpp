@@ -1,0 +1,244 @@
+#include "XmlPropExchangeDocument_p.h"
+
+#include "XmlPropExchangeCodec_p.h"
+
+#include <QtCore/QXmlStreamReader>
+#include <QtCore/QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace pliv {
+namespace XmlPropExchangeDocument {
+
+namespace {
+
+const QString RootElement = QStringLiteral("PropExchange");
+
+// ---- reading -------------------------------------------------------------------------------
+
+// Text directly inside an element. In an element with child sections, whitespace between
+// the tags is layout and ignored; other text (character references, CDATA included) counts.
+struct OpenElement
+{
+    XmlPropExchangeNode::Ptr node;
+    QString allText;
+    QString significantText;
+    bool hasAnyText = false;
+    bool hasSignificantText = false;
+    bool hasChildren = false;
+};
+
+bool addText(QXmlStreamReader& reader, OpenElement& element)
+{
+    const bool present = element.hasChildren ? element.hasSignificantText : element.hasAnyText;
+    if (!present)
+        return true;
+    const QString& text = element.hasChildren ? element.significantText : element.allText;
+    if (element.node->addValue(std::wstring(), XmlPropExchangeCodec::decodeText(text)))
+        return true;
+    reader.raiseError(QStringLiteral("the element text and an attribute both hold the unnamed value"));
+    return false;
+}
+
+bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node)
+{
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        if (!node.addValue(XmlPropExchangeCodec::decodeName(attribute.name()),
+                           XmlPropExchangeCodec::decodeText(attribute.value()))) {
+            reader.raiseError(QStringLiteral("the value \"%1\" is given twice").arg(attribute.name()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open)
+{
+    XmlPropExchangeNode::Ptr node;
+    if (open.empty()) {
+        if (reader.name() != RootElement) {
+            reader.raiseError(QStringLiteral("the root element is \"%1\", expected \"%2\"")
+                                  .arg(reader.name(), RootElement));
+            return false;
+        }
+        node = std::make_shared<XmlPropExchangeNode>();
+    } else {
+        if (open.size() >= size_t(MaxDepth)) {
+            reader.raiseError(QStringLiteral("sections are nested deeper than %1 levels").arg(MaxDepth));
+            return false;
+        }
+        node = std::make_shared<XmlPropExchangeNode>(XmlPropExchangeCodec::decodeName(reader.name()));
+        open.back().node->appendChild(node);
+        open.back().hasChildren = true;
+    }
+    if (!addAttributes(reader, *node))
+        return false;
+    open.push_back(OpenElement{std::move(node), {}, {}, false, false, false});
+    return true;
+}
+
+void addCharacters(const QXmlStreamReader& reader, OpenElement& element)
+{
+    const QStringRef text = reader.text();
+    element.allText += text;
+    element.hasAnyText = true;
+    if (!reader.isWhitespace() || reader.isCDATA()) {
+        element.significantText += text;
+        element.hasSignificantText = true;
+    }
+}
+
+XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
+{
+    reader.setNamespaceProcessing(false);
+    std::vector<OpenElement> open;
+    XmlPropExchangeNode::Ptr root;
+    while (!reader.atEnd() && !reader.hasError()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            // Refusing the declaration refuses every entity it could define.
+            reader.raiseError(QStringLiteral("document type declarations are not allowed"));
+            break;
+        case QXmlStreamReader::EntityReference:
+            reader.raiseError(QStringLiteral("entity references are not allowed"));
+            break;
+        case QXmlStreamReader::StartElement:
+            startElement(reader, open);
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty())
+                addCharacters(reader, open.back());
+            break;
+        case QXmlStreamReader::EndElement:
+            if (addText(reader, open.back())) {
+                if (open.size() == 1)
+                    root = open.back().node;
+                open.pop_back();
+            }
+            break;
+        default: // declarations, comments and processing instructions carry nothing
+            break;
+        }
+    }
+    return reader.hasError() ? nullptr : root;
+}
+
+// ---- writing -------------------------------------------------------------------------------
+
+bool isWhitespaceOnly(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            return false;
+    }
+    return true;
+}
+
+// Carriage returns go as references, since readers turn a literal one into a line feed.
+// Layout whitespace beside child elements is ignored when read, so whitespace-only text
+// there goes as references too.
+void writeText(QXmlStreamWriter& writer, const std::wstring& value, bool besideChildren)
+{
+    const QString text = XmlPropExchangeCodec::encodeText(value);
+    if (text.isEmpty()) {
+        writer.writeCDATA(QString()); // keeps an empty value distinct from no value
+        return;
+    }
+    const bool allReferences = besideChildren && isWhitespaceOnly(text);
+    int begin = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        const bool atEnd = i == text.size();
+        if (!atEnd && !allReferences && text[i] != QLatin1Char('\r'))
+            continue;
+        if (i > begin)
+            writer.writeCharacters(text.mid(begin, i - begin));
+        if (!atEnd)
+            writer.writeEntityReference(QStringLiteral("#%1").arg(text[i].unicode()));
+        begin = i + 1;
+    }
+}
+
+void writeStart(QXmlStreamWriter& writer, const XmlPropExchangeNode& node, bool isRoot)
+{
+    writer.writeStartElement(isRoot ? RootElement : XmlPropExchangeCodec::encodeName(node.name));
+    for (const auto& value : node.values) {
+        if (!value.first.empty())
+            writer.writeAttribute(XmlPropExchangeCodec::encodeName(value.first),
+                                  XmlPropExchangeCodec::encodeText(value.second));
+    }
+}
+
+// Indentation stops growing at some depth so that the output stays linear in the tree size.
+QString indentation(size_t depth)
+{
+    const int levels = int(std::min(depth, size_t(32)));
+    return QLatin1Char('\n') + QString(levels * 2, QLatin1Char(' '));
+}
+
+// Depth-first without recursion, so any tree built through the interface can be written.
+void writeTree(QXmlStreamWriter& writer, const XmlPropExchangeNode& root)
+{
+    struct Frame
+    {
+        const XmlPropExchangeNode* node;
+        size_t next;
+        bool indented;
+    };
+    std::vector<Frame> frames;
+    const auto open = [&](const XmlPropExchangeNode& node) {
+        writeStart(writer, node, frames.empty());
+        const std::wstring* text = node.value(std::wstring());
+        if (text)
+            writeText(writer, *text, !node.children.empty());
+        // Mixed content stays unindented: added layout would become part of the text.
+        frames.push_back(Frame{&node, 0, text == nullptr});
+    };
+    open(root);
+    while (!frames.empty()) {
+        Frame& frame = frames.back();
+        if (frame.next < frame.node->children.size()) {
+            const XmlPropExchangeNode& child = *frame.node->children[frame.next++];
+            if (frame.indented)
+                writer.writeCharacters(indentation(frames.size()));
+            open(child);
+            continue;
+        }
+        if (frame.indented && !frame.node->children.empty())
+            writer.writeCharacters(indentation(frames.size() - 1));
+        writer.writeEndElement();
+        frames.pop_back();
+    }
+}
+
+QString positioned(const QXmlStreamReader& reader)
+{
+    return QStringLiteral("line %1, column %2: %3")
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber())
+        .arg(reader.errorString());
+}
+
+} // namespace
+
+XmlPropExchangeNode::Ptr read(const QByteArray& xml, QString* error)
+{
+    QXmlStreamReader reader(xml);
+    XmlPropExchangeNode::Ptr root = parse(reader);
+    if (!root && error)
+        *error = positioned(reader);
+    return root;
+}
+
+QByteArray write(const XmlPropExchangeNode& root)
+{
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartDocument();
+    writer.writeCharacters(QStringLiteral("\n"));
+    writeTree(writer, root);
+    writer.writeEndDocument();
+    return xml;
+}
+
+} // namespace XmlPropExchangeDocument
+} // namespace pliv

@@ -1,0 +1,23 @@
+#ifndef PLIVUIFOUNDATION_PLATFORM_XMLPROPEXCHANGEDOCUMENT_P_H
+#define PLIVUIFOUNDATION_PLATFORM_XMLPROPEXCHANGEDOCUMENT_P_H
+
+#include "PlivUiFoundation/Platform/XmlPropExchangeNode_p.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+namespace pliv {
+namespace XmlPropExchangeDocument {
+
+// Sections may nest this deep when read; the root element is the first level.
+const int MaxDepth = 256;
+
+// The tree the document describes, or null with *error set to "line L, column C: what".
+XmlPropExchangeNode::Ptr read(const QByteArray& xml, QString* error);
+// The tree as an indented UTF-8 document, written without recursion.
+QByteArray write(const XmlPropExchangeNode& root);
+
+} // namespace XmlPropExchangeDocument
+} // namespace pliv
+
+#endif // PLIVUIFOUNDATION_PLATFORM_XMLPROPEXCHANGEDOCUMENT_P_H

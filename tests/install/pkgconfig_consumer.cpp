@@ -1,0 +1,8 @@
+// Built with nothing but the flags pkg-config gives for PlivUiFoundation.
+#include <PlivUiFoundation/Platform/XmlPropExchange.h>
+
+int main()
+{
+    pliv::XmlPropExchange archive;
+    return archive.loadData("<PropExchange/>") && archive.IsLoading() ? 0 : 1;
+}
