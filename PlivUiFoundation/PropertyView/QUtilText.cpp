@@ -1,0 +1,731 @@
+#include "PlivUiFoundation/PropertyView/QUtil.h"
+#include "PlivUiFoundation/PropertyView/QUtil_p.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDataStream>
+#include <QtCore/QLocale>
+#include <QtCore/QMetaType>
+#include <QtCore/QObject>
+#include <QtCore/QRect>
+#include <QtCore/QRegExp>
+#include <QtCore/QSize>
+#include <QtCore/QStringBuilder>
+#include <QtGui/QFont>
+#include <QtGui/QFontInfo>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QRegion>
+
+#include <array>
+#include <climits>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+namespace QUtil {
+
+namespace {
+
+// The stream format of Qt 5.0, in which user types exchange their text.
+constexpr int UserTypeStreamVersion = QDataStream::Qt_5_0;
+
+// --- Writing --------------------------------------------------------------------------------
+
+// Writes a short text straight into the string it returns: one allocation per value text.
+class TextBuilder
+{
+public:
+    TextBuilder()
+        : m_text(Capacity, Qt::Uninitialized)
+        , m_begin(m_text.data())
+        , m_pos(m_begin)
+    {
+    }
+    Q_DISABLE_COPY_MOVE(TextBuilder)
+    TextBuilder& add(char c)
+    {
+        if (m_pos != m_begin + Capacity)
+            *m_pos++ = QLatin1Char(c);
+        return *this;
+    }
+    TextBuilder& add(QStringView text)
+    {
+        const int size = qMin(int(text.size()), int(m_begin + Capacity - m_pos));
+        std::memcpy(static_cast<void*>(m_pos), text.data(), size_t(size) * sizeof(QChar));
+        m_pos += size;
+        return *this;
+    }
+    TextBuilder& add(int value)
+    {
+        // Digits from the end, computed unsigned so that INT_MIN needs no special case.
+        char digits[12];
+        char* const end = digits + sizeof(digits);
+        char* first = end;
+        unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        do {
+            *--first = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (value < 0)
+            *--first = '-';
+        while (first != end)
+            add(*first++);
+        return *this;
+    }
+    QString take()
+    {
+        m_text.resize(int(m_pos - m_begin));
+        return std::move(m_text);
+    }
+
+private:
+    // The longest text, a rectangle of four ten-digit negative numbers, has 51 characters.
+    static constexpr int Capacity = 56;
+    QString m_text;
+    QChar* const m_begin;
+    QChar* m_pos;
+};
+
+QString realText(qreal value)
+{
+    // The shortest text that reads back as the same number, so that edits and comparisons of
+    // unchanged values never lose digits.
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// Empty for a value that has no word.
+QStringView policyWord(int policy)
+{
+    switch (policy) {
+    case QSizePolicy::Fixed: return u"Fixed";
+    case QSizePolicy::Minimum: return u"Minimum";
+    case QSizePolicy::MinimumExpanding: return u"MinimumExpanding";
+    case QSizePolicy::Maximum: return u"Maximum";
+    case QSizePolicy::Preferred: return u"Preferred";
+    case QSizePolicy::Expanding: return u"Expanding";
+    case QSizePolicy::Ignored: return u"Ignored";
+    default: return QStringView();
+    }
+}
+
+void addPolicy(TextBuilder& builder, int policy)
+{
+    const QStringView word = policyWord(policy);
+    if (!word.isEmpty())
+        builder.add(word);
+    else
+        builder.add(policy);
+}
+
+QString pairText(int first, int second)
+{
+    return TextBuilder().add(first).add(' ').add(second).take();
+}
+
+QString pairText(qreal first, qreal second)
+{
+    return realText(first) % QLatin1Char(' ') % realText(second);
+}
+
+// A rectangle is written as its left-bottom and right-top corners.
+QString rectText(const QRect& rect)
+{
+    return TextBuilder()
+        .add('{').add(rect.left()).add(' ').add(rect.bottom()).add(u"} {")
+        .add(rect.right()).add(' ').add(rect.top()).add('}')
+        .take();
+}
+
+QString rectText(const QRectF& rect)
+{
+    return QLatin1Char('{') % realText(rect.left()) % QLatin1Char(' ') % realText(rect.bottom())
+        % QLatin1String("} {") % realText(rect.right()) % QLatin1Char(' ') % realText(rect.top())
+        % QLatin1Char('}');
+}
+
+QString unstretchedPolicyText(int horizontal, int vertical)
+{
+    TextBuilder builder;
+    addPolicy(builder, horizontal);
+    builder.add(' ');
+    addPolicy(builder, vertical);
+    return builder.add(u" 0 0").take();
+}
+
+QString sizePolicyText(const QSizePolicy& policy)
+{
+    // A policy is four bits per direction. The texts without stretch, nearly every policy a
+    // view shows, are made once and then shared.
+    constexpr int policies = 16;
+    const int horizontal = policy.horizontalPolicy();
+    const int vertical = policy.verticalPolicy();
+    if (policy.horizontalStretch() == 0 && policy.verticalStretch() == 0) {
+        static const std::array<QString, policies * policies> texts = [] {
+            std::array<QString, policies * policies> made;
+            for (int i = 0; i < policies * policies; ++i)
+                made[size_t(i)] = unstretchedPolicyText(i / policies, i % policies);
+            return made;
+        }();
+        return texts[size_t(horizontal * policies + vertical)];
+    }
+    TextBuilder builder;
+    addPolicy(builder, horizontal);
+    builder.add(' ');
+    addPolicy(builder, vertical);
+    return builder.add(' ').add(policy.horizontalStretch()).add(' ').add(policy.verticalStretch()).take();
+}
+
+// The value of a variant whose type is known to be T, read without QVariant's conversion machinery.
+template <typename T>
+const T& held(const QVariant& value)
+{
+    return *static_cast<const T*>(value.constData());
+}
+
+// Types whose QVariant text conversion always exists; the rest ask QVariant::canConvert.
+bool alwaysHasText(int type)
+{
+    switch (type) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- Reading --------------------------------------------------------------------------------
+
+// Equality of text with a lower-case ASCII word after lower-casing text. Of all characters
+// outside ASCII only the Kelvin sign lower-cases into ASCII, to "k", which none of the words
+// passed here contains; so comparing ASCII letters alone is exact.
+bool equalsLowerWord(QStringView text, QLatin1String word)
+{
+    if (text.size() != word.size())
+        return false;
+    const char* letter = word.data();
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0x80)
+            return false;
+        const char lower = (u >= 'A' && u <= 'Z') ? char(u + ('a' - 'A')) : char(u);
+        if (lower != *letter++)
+            return false;
+    }
+    return true;
+}
+
+bool readBool(QStringView text, bool& value)
+{
+    for (QLatin1String word : {QLatin1String("1"), QLatin1String("true"), QLatin1String("yes"), QLatin1String("on")}) {
+        if (equalsLowerWord(text, word)) {
+            value = true;
+            return true;
+        }
+    }
+    for (QLatin1String word : {QLatin1String("0"), QLatin1String("false"), QLatin1String("no"), QLatin1String("off")}) {
+        if (equalsLowerWord(text, word)) {
+            value = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+QSizePolicy::Policy readPolicy(QStringView word)
+{
+    static constexpr QSizePolicy::Policy policies[] = {
+        QSizePolicy::Fixed,     QSizePolicy::Minimum,   QSizePolicy::MinimumExpanding, QSizePolicy::Maximum,
+        QSizePolicy::Preferred, QSizePolicy::Expanding, QSizePolicy::Ignored};
+    static constexpr QLatin1String words[] = {
+        QLatin1String("fixed"),     QLatin1String("minimum"),   QLatin1String("minimumexpanding"),
+        QLatin1String("maximum"),   QLatin1String("preferred"), QLatin1String("expanding"),
+        QLatin1String("ignored")};
+    for (size_t i = 0; i < sizeof(words) / sizeof(words[0]); ++i) {
+        if (equalsLowerWord(word, words[i]))
+            return policies[i];
+    }
+    return QSizePolicy::Fixed;
+}
+
+// QString::toInt, with plain decimals of up to nine digits read directly: they are nearly
+// every component a view shows, and they can neither overflow nor be read differently.
+int readInt(const QStringRef& text, bool& ok)
+{
+    const int size = text.size();
+    const QChar* data = text.unicode();
+    const int start = (size > 0 && (data[0] == QLatin1Char('-') || data[0] == QLatin1Char('+'))) ? 1 : 0;
+    if (size > start && size - start <= 9) {
+        int value = 0;
+        int i = start;
+        for (; i < size; ++i) {
+            const ushort u = data[i].unicode();
+            if (u < '0' || u > '9')
+                break;
+            value = value * 10 + (u - '0');
+        }
+        if (i == size) {
+            ok = true;
+            return data[0] == QLatin1Char('-') ? -value : value;
+        }
+    }
+    return text.toInt(&ok, 10);
+}
+
+// The first count runs of non-blank characters (blank as QRegExp's \s: QChar::isSpace).
+int splitTokens(const QString& text, QStringRef* tokens, int count)
+{
+    const int size = text.size();
+    const QChar* data = text.constData();
+    int found = 0;
+    int i = 0;
+    while (found < count) {
+        while (i < size && data[i].isSpace())
+            ++i;
+        if (i == size)
+            break;
+        const int start = i;
+        while (i < size && !data[i].isSpace())
+            ++i;
+        tokens[found++] = QStringRef(&text, start, i - start);
+    }
+    return found;
+}
+
+// Pattern "\s*(\S+)\s+(\S+)\s*" searched in text: the first two blank-separated runs.
+bool matchPair(const QString& text, QStringRef* captures)
+{
+    return splitTokens(text, captures, 2) == 2;
+}
+
+// Pattern "\s*(\S+)\s+(\S+)\s*(\S+)\s+(\S+)\s*" searched in text. Four runs give themselves;
+// with three, the middle run is split before its last character, as backtracking does.
+bool matchBareQuad(const QString& text, QStringRef* captures)
+{
+    const int found = splitTokens(text, captures, 4);
+    if (found == 4)
+        return true;
+    if (found != 3 || captures[1].size() < 2)
+        return false;
+    const QStringRef middle = captures[1];
+    captures[3] = captures[2];
+    captures[1] = QStringRef(middle.string(), middle.position(), middle.size() - 1);
+    captures[2] = QStringRef(middle.string(), middle.position() + middle.size() - 1, 1);
+    return true;
+}
+
+enum class BracedMatch { NoBrace, Canonical, Other };
+
+inline bool isBrace(QChar c)
+{
+    return c == QLatin1Char('{') || c == QLatin1Char('}');
+}
+
+// The canonical "{a b} {c d}", with blanks wherever the braced pattern allows them and no other
+// brace in the whole text: then "\{\s*(\S+)\s+(\S+)\s*\}\s*\{\s*(\S+)\s+(\S+)\s*\}" matches at
+// the first brace with these four runs (a longer run would need a further brace to succeed).
+// Other texts with a brace are left to the regular expressions; without one, neither braced
+// pattern can match. One pass, since this reads every rectangle a view edits.
+BracedMatch matchCanonicalBracedQuad(const QString& text, QStringRef* captures)
+{
+    const int size = text.size();
+    const QChar* data = text.constData();
+    int i = 0;
+    while (i < size && !isBrace(data[i]))
+        ++i;
+    if (i == size)
+        return BracedMatch::NoBrace;
+
+    const auto skipBlanks = [&] {
+        const int start = i;
+        while (i < size && data[i].isSpace())
+            ++i;
+        return i - start;
+    };
+    const auto expect = [&](char c) {
+        if (i < size && data[i] == QLatin1Char(c)) {
+            ++i;
+            return true;
+        }
+        return false;
+    };
+    const auto run = [&](QStringRef& capture) {
+        const int start = i;
+        while (i < size && !data[i].isSpace() && !isBrace(data[i]))
+            ++i;
+        capture = QStringRef(&text, start, i - start);
+        return i > start;
+    };
+    for (int pair = 0; pair < 2; ++pair) {
+        if (pair == 1)
+            skipBlanks();
+        if (!expect('{'))
+            return BracedMatch::Other;
+        skipBlanks();
+        if (!run(captures[2 * pair]) || skipBlanks() == 0 || !run(captures[2 * pair + 1]))
+            return BracedMatch::Other;
+        skipBlanks();
+        if (!expect('}'))
+            return BracedMatch::Other;
+    }
+    for (; i < size; ++i) {
+        if (isBrace(data[i]))
+            return BracedMatch::Other;
+    }
+    return BracedMatch::Canonical;
+}
+
+// Odd braced texts follow the expressions themselves. They are compiled once, when made; each
+// call works on a copy, which shares the compiled form but keeps its own captures, so that the
+// shared original is only ever read.
+QRegExp compiled(const QString& pattern)
+{
+    QRegExp expression(pattern);
+    expression.isValid(); // compiles it
+    return expression;
+}
+
+bool matchRegExp(const QRegExp& pattern, const QString& text, QStringRef* captures)
+{
+    QRegExp expression(pattern);
+    if (expression.indexIn(text) < 0)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        captures[i] = QStringRef(&text, expression.pos(i + 1), expression.cap(i + 1).size());
+    return true;
+}
+
+bool matchQuad(const QString& text, QStringRef* captures)
+{
+    const BracedMatch braced = matchCanonicalBracedQuad(text, captures);
+    if (braced == BracedMatch::Canonical)
+        return true;
+    if (braced == BracedMatch::Other) {
+        static const QRegExp twoPairs =
+            compiled(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
+        static const QRegExp onePair = compiled(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
+        if (matchRegExp(twoPairs, text, captures) || matchRegExp(onePair, text, captures))
+            return true;
+    }
+    return matchBareQuad(text, captures);
+}
+
+// Reads the captures as numbers; true when at least one of them parsed (the rest count as 0).
+template <typename Number>
+bool readComponents(const QStringRef* captures, int count, Number* numbers)
+{
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        if constexpr (std::is_same<Number, int>::value)
+            numbers[i] = readInt(captures[i], ok);
+        else
+            numbers[i] = captures[i].toDouble(&ok);
+        if (!ok)
+            numbers[i] = 0;
+        any = any || ok;
+    }
+    return any;
+}
+
+template <typename Pair, typename Number>
+bool readPair(const QString& text, QVariant& result)
+{
+    QStringRef captures[2];
+    Number numbers[2];
+    if (!matchPair(text, captures) || !readComponents(captures, 2, numbers))
+        return false;
+    result.setValue(Pair(numbers[0], numbers[1]));
+    return true;
+}
+
+template <typename Rect, typename Number>
+bool readRect(const QString& text, QVariant& result)
+{
+    QStringRef captures[4];
+    Number numbers[4];
+    if (!matchQuad(text, captures) || !readComponents(captures, 4, numbers))
+        return false;
+    // The text holds left, bottom, right, top: the order in which rectangles are written.
+    Rect rect;
+    rect.setCoords(numbers[0], numbers[3], numbers[2], numbers[1]);
+    result.setValue(rect);
+    return true;
+}
+
+QSizePolicy readSizePolicy(const QString& text)
+{
+    QStringRef parts[4];
+    int found = 0;
+    const int size = text.size();
+    const QChar* data = text.constData();
+    int start = 0;
+    while (found < 4 && start < size) {
+        int end = start;
+        while (end < size && data[end] != QLatin1Char(' '))
+            ++end;
+        if (end > start)
+            parts[found++] = QStringRef(&text, start, end - start);
+        start = end + 1;
+    }
+    QSizePolicy policy(found > 0 ? readPolicy(parts[0]) : QSizePolicy::Fixed,
+                       found > 1 ? readPolicy(parts[1]) : QSizePolicy::Fixed);
+    bool ok = false;
+    const int horizontalStretch = found > 2 ? readInt(parts[2], ok) : 0;
+    const int verticalStretch = found > 3 ? readInt(parts[3], ok) : 0;
+    policy.setHorizontalStretch(horizontalStretch);
+    policy.setVerticalStretch(verticalStretch);
+    return policy;
+}
+
+// "+n" or "-n" changes the actual pixel size of the present font by n.
+bool readRelativeFont(const QString& text, const QVariant& current, QVariant& result)
+{
+    if (text.isEmpty() || (text.at(0) != QLatin1Char('+') && text.at(0) != QLatin1Char('-'))
+        || current.type() != QVariant::Font)
+        return false;
+    // Measuring a font needs the GUI application's font database.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    bool ok = false;
+    const int step = text.midRef(1).toInt(&ok, 10);
+    if (!ok)
+        return false;
+    QFont font = qvariant_cast<QFont>(current);
+    const qint64 pixels = QFontInfo(font).pixelSize();
+    const qint64 wanted = text.at(0) == QLatin1Char('+') ? pixels + step : pixels - step;
+    // A font cannot shrink below one pixel; QFont would refuse such a size and keep the old one.
+    font.setPixelSize(int(qBound<qint64>(1, wanted, INT_MAX)));
+    result = font;
+    return true;
+}
+
+// QString::toInt and toUInt check the range; QVariant's conversion would wrap around.
+bool readWholeNumber(const QString& text, QVariant::Type type, QVariant& result)
+{
+    bool ok = false;
+    if (type == QVariant::Int) {
+        const int value = text.toInt(&ok, 10);
+        if (ok)
+            result.setValue(value);
+    } else {
+        const uint value = text.toUInt(&ok, 10);
+        if (ok)
+            result.setValue(value);
+    }
+    return ok;
+}
+
+bool readGeneral(const QString& text, QVariant::Type type, QVariant& result)
+{
+    QVariant value(text);
+    if (!value.canConvert(int(type)) || !value.convert(int(type)))
+        return false;
+    result = std::move(value);
+    return true;
+}
+
+} // namespace
+
+// --- Public functions -----------------------------------------------------------------------
+
+bool variantToString(const QVariant& value, QString& text)
+{
+    text.clear();
+    switch (value.userType()) {
+    case QMetaType::QPoint: {
+        const QPoint& point = held<QPoint>(value);
+        text = pairText(point.x(), point.y());
+        return true;
+    }
+    case QMetaType::QPointF: {
+        const QPointF& point = held<QPointF>(value);
+        text = pairText(point.x(), point.y());
+        return true;
+    }
+    case QMetaType::QSize: {
+        const QSize& size = held<QSize>(value);
+        text = pairText(size.width(), size.height());
+        return true;
+    }
+    case QMetaType::QSizeF: {
+        const QSizeF& size = held<QSizeF>(value);
+        text = pairText(size.width(), size.height());
+        return true;
+    }
+    case QMetaType::QRect:
+        text = rectText(held<QRect>(value));
+        return true;
+    case QMetaType::QRectF:
+        text = rectText(held<QRectF>(value));
+        return true;
+    case QMetaType::QRegion:
+        text = rectText(held<QRegion>(value).boundingRect());
+        return true;
+    case QMetaType::QSizePolicy:
+        text = sizePolicyText(held<QSizePolicy>(value));
+        return true;
+    case QMetaType::Bool:
+        text = held<bool>(value) ? QStringLiteral("true") : QStringLiteral("false");
+        return true;
+    case QMetaType::QLocale:
+        text = held<QLocale>(value).name();
+        return true;
+    default:
+        break;
+    }
+    if (value.type() == QVariant::UserType)
+        return false;
+    if (!alwaysHasText(value.userType()) && !value.canConvert(QMetaType::QString))
+        return false;
+    text = value.toString();
+    return true;
+}
+
+QString variantToString(const QVariant& value)
+{
+    QString text;
+    variantToString(value, text);
+    return text;
+}
+
+bool stringToVariant(const QString& text, QVariant::Type type, const char* typeName, QVariant& result,
+                     const QVariant& current)
+{
+    switch (type) {
+    case QVariant::Bool: {
+        bool value = false;
+        if (!readBool(text, value))
+            return false;
+        result.setValue(value);
+        return true;
+    }
+    case QVariant::Point:
+        return readPair<QPoint, int>(text, result);
+    case QVariant::PointF:
+        return readPair<QPointF, qreal>(text, result);
+    case QVariant::Size:
+        return readPair<QSize, int>(text, result);
+    case QVariant::SizeF:
+        return readPair<QSizeF, qreal>(text, result);
+    case QVariant::Rect:
+        return readRect<QRect, int>(text, result);
+    case QVariant::RectF:
+        return readRect<QRectF, qreal>(text, result);
+    case QVariant::SizePolicy:
+        result.setValue(readSizePolicy(text));
+        return true;
+    case QVariant::Font:
+        if (readRelativeFont(text, current, result))
+            return true;
+        break;
+    case QVariant::UserType:
+        if (!typeName)
+            return false;
+        if (userVariantFromString(result, text))
+            return true;
+        break;
+    case QVariant::Int:
+    case QVariant::UInt:
+        return readWholeNumber(text, type, result);
+    default:
+        break;
+    }
+    return readGeneral(text, type, result);
+}
+
+bool userVariantToString(const QVariant& value, QString& text)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(UserTypeStreamVersion);
+        if (!QMetaType::save(out, value.userType(), value.constData()) || out.status() != QDataStream::Ok)
+            return false;
+    }
+    QDataStream in(bytes);
+    in.setVersion(UserTypeStreamVersion);
+    QString read;
+    in >> read;
+    // Only a value written as exactly one string has a text form.
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return false;
+    text = std::move(read);
+    return true;
+}
+
+bool userVariantFromString(QVariant& value, const QString& text)
+{
+    if (!value.isValid())
+        return false;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(UserTypeStreamVersion);
+        out << text;
+    }
+    // Read into a private copy, so that a stream operator failing midway leaves value as it was.
+    QVariant read(value);
+    QDataStream in(bytes);
+    in.setVersion(UserTypeStreamVersion);
+    if (!QMetaType::load(in, read.userType(), read.data()) || in.status() != QDataStream::Ok || !in.atEnd()
+        || !read.isValid())
+        return false;
+    value = std::move(read);
+    return true;
+}
+
+QString policyToString(QSizePolicy::Policy policy)
+{
+    TextBuilder builder;
+    addPolicy(builder, policy);
+    return builder.take();
+}
+
+bool setProperty(const QObject* obj, const QString& name, const QString& text)
+{
+    QMetaProperty property;
+    if (!Private::findProperty(obj, name, property) || !property.isWritable())
+        return false;
+    QVariant value = property.read(obj);
+    if (!stringToVariant(text, property.type(), property.typeName(), value, QVariant()))
+        return false;
+    return property.write(const_cast<QObject*>(obj), value);
+}
+
+bool setProperty(const QObject* obj, const QString& name, const QVariant& value)
+{
+    QMetaProperty property;
+    if (!Private::findProperty(obj, name, property) || !property.isWritable())
+        return false;
+
+    QVariant written(value);
+    bool isText = written.userType() == QMetaType::QString;
+    if (isText && property.isEnumType()) {
+        int number = 0;
+        if (!stringToEnumValue(written.toString(), property, number))
+            return false;
+        written = number;
+        isText = false;
+    }
+    const QVariant::Type type = property.type();
+    if (isText) {
+        const QVariant current = property.read(obj);
+        if (!stringToVariant(value.toString(), type, property.typeName(), written, current))
+            return false;
+    }
+    if (type == QVariant::UserType && qstrcmp(written.typeName(), property.typeName()) != 0) {
+        QVariant current = property.read(obj);
+        if (userVariantFromString(current, value.toString()))
+            written = std::move(current);
+    }
+    return property.write(const_cast<QObject*>(obj), written);
+}
+
+} // namespace QUtil
