@@ -1,0 +1,95 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWDELEGATE_H
+#define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWDELEGATE_H
+
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
+#include <QtWidgets/QItemDelegate>
+
+class QPropertyViewTree;
+
+/**
+ * The item delegate of a QPropertyViewTree.
+ *
+ * Column 0 shows the item's alias name; column 1 is painted by the item itself
+ * (QPropertyViewItem::paint), which goes through a registered QPropertyViewType or one of
+ * its own fallbacks. The draw* functions are the toolkit value types paint with.
+ *
+ * The delegate creates at most one editor (column 1 only) and remembers it; the tree,
+ * not the delegate, decides when it closes (Escape, QPropertyViewTree::closeCurrentEditor).
+ */
+class PLIVUIFOUNDATION_EXPORT QPropertyViewDelegate : public QItemDelegate
+{
+    Q_OBJECT
+
+public:
+    /** Painting flags passed to every draw function and to QPropertyViewType::draw. */
+    struct ItemState
+    {
+        bool inside; ///< the row is under the mouse: texts use the highlight colour
+        bool dirty;  ///< the item holds a value not yet written to its object
+    };
+
+    explicit QPropertyViewDelegate(QPropertyViewTree* tree);
+    ~QPropertyViewDelegate() override;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    /** QItemDelegate's size, 2 pixels taller. */
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    /** The editor created last, or null once it is destroyed. */
+    QWidget* getEditor() const;
+    /** The proxy index the last editor edits; invalid once its row is gone. */
+    QModelIndex getEditorIndex() const;
+    /** An editor is open and alive. */
+    bool isEditing() const;
+    void setEditing(bool editing);
+
+    /** A frameless, read-only line edit named "edit" on the window colour. */
+    QWidget* createEdit(QWidget* parent, const QString& text) const;
+
+    void drawBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index, const ItemState& state) const;
+    void drawString(QPainter* painter, const QStyleOptionViewItem& option, const QString& text,
+                    const QModelIndex& index, const ItemState& state) const;
+    void drawCheckInside(QPainter* painter, const QStyleOptionViewItem& option, bool value,
+                         const QModelIndex& index, const ItemState& state) const;
+    void drawColor(QPainter* painter, const QStyleOptionViewItem& option, const QColor& color,
+                   const QModelIndex& index, const ItemState& state) const;
+    void drawFont(QPainter* painter, const QStyleOptionViewItem& option, const QFont& font,
+                  const QModelIndex& index, const ItemState& state) const;
+    void drawSize(QPainter* painter, const QStyleOptionViewItem& option, const QSizeF& size,
+                  const QModelIndex& index, const ItemState& state) const;
+    void drawRect(QPainter* painter, const QStyleOptionViewItem& option, const QRectF& rect,
+                  const QModelIndex& index, const ItemState& state) const;
+    void drawPoint(QPainter* painter, const QStyleOptionViewItem& option, const QPointF& point,
+                   const QModelIndex& index, const ItemState& state) const;
+
+protected:
+    /** Lets every event through: editors' keys and focus loss are the tree's business. */
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QRect sampleBox(const QStyleOptionViewItem& option) const;
+    void drawTextFrom(QPainter* painter, const QStyleOptionViewItem& option, int left,
+                      const QString& text) const;
+
+    QPropertyViewTree* tree;
+    mutable QPointer<QWidget> editor;
+    mutable bool editing = false;
+    // Persistent so that a reset of the model while an editor is open cannot leave a
+    // dangling index behind.
+    mutable QPersistentModelIndex editorIndex;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWDELEGATE_H

@@ -1,0 +1,3 @@
+#include "PlivUiFoundation/PropertyView/QPropertyViewEditorFactory.h"
+
+QPropertyViewEditorFactory::~QPropertyViewEditorFactory() = default;

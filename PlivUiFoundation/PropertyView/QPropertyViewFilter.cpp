@@ -1,0 +1,179 @@
+#include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
+
+namespace {
+
+// An item with a live object is a property item; every other item groups property items.
+bool isPropertyItem(const QPropertyViewItem* item)
+{
+    return item->object() != nullptr;
+}
+
+} // namespace
+
+QPropertyViewFilter::QPropertyViewFilter(QPropertyViewTree* view)
+    : viewTree(view)
+    , pattern(QString(), Qt::CaseSensitive, QRegExp::Wildcard)
+{
+}
+
+QPropertyViewFilter::~QPropertyViewFilter() = default;
+
+void QPropertyViewFilter::setSourceModel(QAbstractItemModel* newSource)
+{
+    if (QAbstractItemModel* old = sourceModel())
+        disconnect(old, nullptr, this, nullptr);
+    dropMatches();
+    // Connected ahead of the base class so that results are gone before the proxy itself
+    // reacts and asks for rows again. Any change of the row structure may delete items or
+    // reuse their addresses.
+    if (newSource) {
+        connect(newSource, &QAbstractItemModel::modelAboutToBeReset, this,
+                &QPropertyViewFilter::dropMatches);
+        connect(newSource, &QAbstractItemModel::modelReset, this,
+                &QPropertyViewFilter::dropMatches);
+        connect(newSource, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &QPropertyViewFilter::dropMatches);
+        connect(newSource, &QAbstractItemModel::rowsRemoved, this,
+                &QPropertyViewFilter::dropMatches);
+        connect(newSource, &QAbstractItemModel::rowsInserted, this,
+                &QPropertyViewFilter::dropMatches);
+        connect(newSource, &QAbstractItemModel::rowsMoved, this,
+                &QPropertyViewFilter::dropMatches);
+        connect(newSource, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                &QPropertyViewFilter::dropMatches);
+        connect(newSource, &QAbstractItemModel::layoutChanged, this,
+                &QPropertyViewFilter::dropMatches);
+        connect(newSource, &QObject::destroyed, this, &QPropertyViewFilter::dropMatches);
+    }
+    QSortFilterProxyModel::setSourceModel(newSource);
+}
+
+bool QPropertyViewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    if (filterText.isEmpty())
+        return true;
+    QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return false;
+    const QModelIndex index = source->index(sourceRow, 0, sourceParent);
+    QPropertyViewItem* item = index.isValid() ? sourceItem(index) : nullptr;
+    if (!item)
+        return false;
+    const Match* match = ensureMatch(item);
+    return isPropertyItem(item) ? match->self : match->below;
+}
+
+bool QPropertyViewFilter::acceptsItem(const QModelIndex& index) const
+{
+    QPropertyViewItem* item = sourceItem(index);
+    return item && ensureMatch(item)->self;
+}
+
+bool QPropertyViewFilter::anyChildMatch(const QModelIndex& index) const
+{
+    QPropertyViewItem* item = sourceItem(index);
+    return item && ensureMatch(item)->below;
+}
+
+void QPropertyViewFilter::setFilter(const QString& text)
+{
+    dropMatches();
+    filterText = QPropertyViewPattern::decorated(text);
+    pattern = QPropertyViewPattern::compiled(filterText);
+    // One layout change instead of a removal per filtered range: the view relayouts once
+    // and persistent indexes are remapped once, whatever the number of rows.
+    invalidate();
+    if (viewTree)
+        viewTree->expandAll();
+}
+
+const QString& QPropertyViewFilter::filter() const
+{
+    return filterText;
+}
+
+void QPropertyViewFilter::setMatchPath(bool on)
+{
+    matchPath = on;
+}
+
+bool QPropertyViewFilter::isMatchPath() const
+{
+    return matchPath;
+}
+
+void QPropertyViewFilter::setMatchParent(bool on)
+{
+    matchParent = on;
+}
+
+bool QPropertyViewFilter::isMatchParent() const
+{
+    return matchParent;
+}
+
+QPropertyViewTree* QPropertyViewFilter::view() const
+{
+    return viewTree;
+}
+
+bool QPropertyViewFilter::itemMatch(QPropertyViewItem* item) const
+{
+    const QString text =
+        matchPath ? item->path(QStringLiteral("."), true, nullptr) : item->aliasName();
+    return pattern.exactMatch(text);
+}
+
+QPropertyViewModel* QPropertyViewFilter::propertySource() const
+{
+    return qobject_cast<QPropertyViewModel*>(sourceModel());
+}
+
+QPropertyViewItem* QPropertyViewFilter::sourceItem(const QModelIndex& index) const
+{
+    QPropertyViewModel* source = propertySource();
+    if (!source || (index.isValid() && index.model() != source))
+        return nullptr;
+    return source->item(index);
+}
+
+const QPropertyViewFilter::Match* QPropertyViewFilter::ensureMatch(QPropertyViewItem* item) const
+{
+    if (!matchesComplete) {
+        matches.clear();
+        if (QPropertyViewModel* source = propertySource())
+            computeMatches(source->root());
+        matchesComplete = true;
+    }
+    const auto found = matches.find(item);
+    if (found != matches.end())
+        return &found->second;
+    // Not reachable from the root by the model's rule (for instance a hidden item asked for
+    // directly): decide it on its own. Element addresses survive rehashing.
+    computeMatches(item);
+    return &matches[item];
+}
+
+bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item) const
+{
+    Match match;
+    match.self = !isPropertyItem(item) || itemMatch(item);
+    const QPropertyViewModel* source = propertySource();
+    for (QPropertyViewItem* child : source->itemChildren(item, false)) {
+        if (computeMatches(child))
+            match.below = true;
+    }
+    matches[item] = match;
+    return isPropertyItem(item) ? match.self : match.below;
+}
+
+void QPropertyViewFilter::dropMatches()
+{
+    matches.clear();
+    matchesComplete = false;
+}

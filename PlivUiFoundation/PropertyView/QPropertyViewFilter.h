@@ -1,0 +1,88 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWFILTER_H
+#define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWFILTER_H
+
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+
+#include <QtCore/QRegExp>
+#include <QtCore/QSortFilterProxyModel>
+
+#include <unordered_map>
+
+class QPropertyViewItem;
+class QPropertyViewModel;
+class QPropertyViewTree;
+
+/**
+ * The text filter between a QPropertyViewModel and its QPropertyViewTree.
+ *
+ * A property item (an item with a live object) stays visible when its dotted alias path
+ * (or, with matchPath off, its alias name) matches the case-sensitive wildcard filter; a
+ * group item stays visible when some property item below it does. It does not sort.
+ *
+ * Match results are computed for the whole tree in one pass and kept per item, so the
+ * per-row decision costs a hash lookup. They survive renames and alias changes until the
+ * next setFilter, but are dropped whenever the source model resets or loses rows, so a
+ * result never outlives its item.
+ */
+class PLIVUIFOUNDATION_EXPORT QPropertyViewFilter : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString filter READ filter WRITE setFilter)
+    Q_PROPERTY(bool matchPath READ isMatchPath WRITE setMatchPath)
+    Q_PROPERTY(bool matchParent READ isMatchParent WRITE setMatchParent)
+
+public:
+    explicit QPropertyViewFilter(QPropertyViewTree* view);
+    ~QPropertyViewFilter() override;
+
+    void setSourceModel(QAbstractItemModel* sourceModel) override;
+
+    /** Whether the item at a source index matches: true for a group item. */
+    bool acceptsItem(const QModelIndex& index) const;
+    /** Whether some property item below a source index matches. */
+    bool anyChildMatch(const QModelIndex& index) const;
+
+    /**
+     * Stores the pattern with an asterisk added at each end that lacks one (the empty text
+     * stays empty: no filtering), refilters and expands the whole view.
+     */
+    void setFilter(const QString& text);
+    /** The pattern as stored, with its added asterisks. */
+    const QString& filter() const;
+
+    /** Match the whole alias path (default) rather than the alias name; read at setFilter. */
+    void setMatchPath(bool on);
+    bool isMatchPath() const;
+    /** Stored and reported only. */
+    void setMatchParent(bool on);
+    bool isMatchParent() const;
+
+    QPropertyViewTree* view() const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    struct Match
+    {
+        bool self = false;  // acceptsItem
+        bool below = false; // anyChildMatch
+    };
+
+    bool itemMatch(QPropertyViewItem* item) const;
+    QPropertyViewModel* propertySource() const;
+    QPropertyViewItem* sourceItem(const QModelIndex& index) const;
+    const Match* ensureMatch(QPropertyViewItem* item) const;
+    bool computeMatches(QPropertyViewItem* item) const;
+    void dropMatches();
+
+    QPropertyViewTree* viewTree;
+    QString filterText;
+    QRegExp pattern;
+    bool matchPath = true;
+    bool matchParent = false;
+    mutable std::unordered_map<const QPropertyViewItem*, Match> matches;
+    mutable bool matchesComplete = false;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWFILTER_H

@@ -1,0 +1,800 @@
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QUtil.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+const quint32 LiveMarker = 0xFEEDBEEF;
+
+const QString BoolTypeName = QStringLiteral("bool");
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+bool QPropertyViewItemPrivate::valueText(const QVariant& value, QString& text)
+{
+    if (value.type() == QVariant::UserType) {
+        QString userText;
+        if (!QUtil::userVariantToString(value, userText))
+            return false;
+        text = userText;
+        return true;
+    }
+    return QUtil::variantToString(value, text);
+}
+
+QString QPropertyViewItemPrivate::valueText(const QVariant& value)
+{
+    QString text;
+    if (!valueText(value, text))
+        return QString();
+    return text;
+}
+
+bool QPropertyViewItemPrivate::rowLess(const QPropertyViewItem* a, const QPropertyViewItem* b)
+{
+    return a->d->row < b->d->row;
+}
+
+void QPropertyViewItemPrivate::indexAdd(ChildIndex& index, const QString& key, QPropertyViewItem* item)
+{
+    std::vector<QPropertyViewItem*>& list = index[key];
+    // Children are appended, so this is nearly always a push_back.
+    if (list.empty() || rowLess(list.back(), item))
+        list.push_back(item);
+    else
+        list.insert(std::lower_bound(list.begin(), list.end(), item, &QPropertyViewItemPrivate::rowLess), item);
+}
+
+void QPropertyViewItemPrivate::indexRemove(ChildIndex& index, const QString& key, QPropertyViewItem* item)
+{
+    auto it = index.find(key);
+    if (it == index.end())
+        return;
+    std::vector<QPropertyViewItem*>& list = it.value();
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    if (list.empty())
+        index.erase(it);
+}
+
+void QPropertyViewItemTableTip::addRow(const QString& label, const QString& value)
+{
+    if (!open) {
+        text += QStringLiteral("<table>\n");
+        open = true;
+    }
+    text += QStringLiteral("<tr><th>%1</th><td>&nbsp;</td><td>%2</td></tr>\n")
+                .arg(escapeHtml(label))
+                .arg(escapeHtml(value));
+}
+
+QString QPropertyViewItemTableTip::finish()
+{
+    if (open)
+        text += QStringLiteral("</table>\n");
+    return text;
+}
+
+QString QPropertyViewItemTableTip::escapeHtml(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '<': result += QStringLiteral("&lt;"); break;
+        case '>': result += QStringLiteral("&gt;"); break;
+        case '"': result += QStringLiteral("&quot;"); break;
+        case '&': result += QStringLiteral("&amp;"); break;
+        default: result += c; break;
+        }
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and tree
+
+QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewItem* parent, QObject* obj,
+                                     const QString& name)
+    : model(model)
+    , marker(LiveMarker)
+    , parentItem(parent)
+    , obj(obj)
+    , itemName(name)
+    , d(new QPropertyViewItemPrivate)
+{
+    setObjectName(name);
+    if (model)
+        model->d->itemCreated(this);
+    if (obj) {
+        if (model) {
+            d->info = model->d->propInfo(obj, name);
+        } else {
+            auto info = std::make_shared<QUtil::PropInfo>();
+            if (QUtil::getPropInfo(obj, name, info.get()))
+                d->info = std::move(info);
+        }
+    }
+    editable = d->info && d->info->isWritable();
+    if (d->info) {
+        d->meta = obj->metaObject();
+        d->propertyIndex = d->meta->indexOfProperty(name.toLatin1().constData());
+    }
+    initialValue = data();
+}
+
+QPropertyViewItem::~QPropertyViewItem()
+{
+    marker = 0;
+    // Deleted on its own while still linked (delete or deleteLater by a host): leave the parent
+    // consistent instead of holding a dangling child.
+    if (parentItem)
+        parentItem->unlinkChild(this);
+    for (QPropertyViewItem* c : childItems) {
+        c->parentItem = nullptr;
+        delete c;
+    }
+    if (model)
+        model->d->itemDestroyed(this);
+    // The registry keeps plain pointers to the last edited and painted items.
+    QPropertyViewMgr* mgr = QPropertyViewMgr::instance();
+    if (mgr->editItem() == this)
+        mgr->setEditItem(nullptr);
+    if (mgr->drawItem() == this)
+        mgr->setDrawItem(nullptr);
+}
+
+
+void QPropertyViewItem::addChild(QPropertyViewItem* item)
+{
+    if (!item || item == this)
+        return;
+    if (item->parentItem == this && item->d->row >= 0 && item->d->row < numChildren()
+        && childItems[size_t(item->d->row)] == item)
+        return; // already ours: owning it twice would delete it twice
+    QPropertyViewModelChange change(model);
+    item->parentItem = this;
+    item->d->row = numChildren();
+    childItems.push_back(item);
+    QPropertyViewItemPrivate::indexAdd(d->byName, item->itemName, item);
+    if (!item->itemAlias.isEmpty())
+        QPropertyViewItemPrivate::indexAdd(d->byAlias, item->itemAlias, item);
+    childAdded(item);
+}
+
+// Keeps the caches of this item and its ancestors right after a child was appended, in
+// constant time for the usual case (a shown child appended), instead of recomputing the
+// visible lists of the whole chain.
+void QPropertyViewItem::childAdded(QPropertyViewItem* item)
+{
+    const bool shown = !item->isHierHidden();
+    if (d->visibleValid) {
+        if (!shown) {
+            if (d->filtered)
+                item->d->visibleRow = -1;
+            else
+                dropVisibleList();
+        } else if (d->filtered) {
+            item->d->visibleRow = int(d->visible.size());
+            d->visible.push_back(item);
+            if (d->visible.size() == childItems.size())
+                d->filtered = false, d->visible.clear();
+        }
+    }
+    if (shown)
+        childShown();
+}
+
+// A child has become shown: this item may become shown as well.
+void QPropertyViewItem::childShown()
+{
+    // An invalid cache means nothing above depends on this item's visibility.
+    if (!d->hierValid || !d->hierHidden || hidden)
+        return;
+    d->hierHidden = false;
+    QPropertyViewItem* p = parentItem;
+    if (!p)
+        return;
+    if (p->d->visibleValid) {
+        if (p->d->filtered && d->row == p->numChildren() - 1) {
+            d->visibleRow = int(p->d->visible.size());
+            p->d->visible.push_back(this);
+            if (p->d->visible.size() == p->childItems.size())
+                p->d->filtered = false, p->d->visible.clear();
+        } else {
+            p->dropVisibleList();
+        }
+    }
+    p->childShown();
+}
+
+void QPropertyViewItem::dropVisibleList() const
+{
+    d->visibleValid = false;
+    d->filtered = false;
+    d->visible.clear();
+}
+
+void QPropertyViewItem::removeChild(QPropertyViewItem* item)
+{
+    if (!item)
+        return;
+    QPropertyViewModelChange change(model);
+    if (unlinkChild(item))
+        delete item;
+}
+
+bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
+{
+    auto it = std::find(childItems.begin(), childItems.end(), item);
+    if (it == childItems.end())
+        return false;
+    QPropertyViewModelChange change(model);
+    const int row = int(it - childItems.begin());
+    childItems.erase(it);
+    for (size_t i = size_t(row); i < childItems.size(); ++i)
+        childItems[i]->d->row = int(i);
+    QPropertyViewItemPrivate::indexRemove(d->byName, item->itemName, item);
+    QPropertyViewItemPrivate::indexRemove(d->byAlias, item->itemAlias, item);
+    invalidateVisible();
+    item->parentItem = nullptr;
+    return true;
+}
+
+QPropertyViewItem* QPropertyViewItem::child(int i) const
+{
+    return i >= 0 && i < numChildren() ? childItems[size_t(i)] : nullptr;
+}
+
+const std::vector<QPropertyViewItem*>& QPropertyViewItem::visibleChildren() const
+{
+    if (d->visibleValid)
+        return d->filtered ? d->visible : childItems;
+    d->filtered = false;
+    d->visible.clear();
+    if (isHierHidden()) {
+        // Left stale on purpose: the answer is empty as long as the item stays hidden.
+        d->filtered = true;
+        return d->visible;
+    }
+    bool anyHidden = false;
+    for (const QPropertyViewItem* c : childItems) {
+        if (c->isHierHidden()) {
+            anyHidden = true;
+            break;
+        }
+    }
+    if (anyHidden) {
+        d->filtered = true;
+        for (QPropertyViewItem* c : childItems) {
+            if (c->isHierHidden()) {
+                c->d->visibleRow = -1;
+            } else {
+                c->d->visibleRow = int(d->visible.size());
+                d->visible.push_back(c);
+            }
+        }
+    }
+    d->visibleValid = true;
+    return d->filtered ? d->visible : childItems;
+}
+
+QPropertyViewItem* QPropertyViewItem::visibleChild(int i) const
+{
+    const std::vector<QPropertyViewItem*>& list = visibleChildren();
+    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : nullptr;
+}
+
+int QPropertyViewItem::numVisibleChildren() const
+{
+    return int(visibleChildren().size());
+}
+
+void QPropertyViewItem::invalidateVisible()
+{
+    for (QPropertyViewItem* p = this; p; p = p->parentItem) {
+        p->dropVisibleList();
+        p->d->hierValid = false;
+    }
+}
+
+bool QPropertyViewItem::isHierHidden() const
+{
+    if (!d->hierValid) {
+        bool hierHidden = hidden;
+        if (!hierHidden && obj.isNull()) {
+            hierHidden = true;
+            for (const QPropertyViewItem* c : childItems) {
+                if (!c->isHierHidden()) {
+                    hierHidden = false;
+                    break;
+                }
+            }
+        }
+        d->hierHidden = hierHidden;
+        d->hierValid = true;
+    }
+    return d->hierHidden;
+}
+
+void QPropertyViewItem::setRoot(QObject* object)
+{
+    if (model)
+        model->d->rootChanged(this, object);
+    rootObject = object;
+}
+
+QObject* QPropertyViewItem::hierObject() const
+{
+    if (obj)
+        return obj.data();
+    for (const QPropertyViewItem* c : childItems) {
+        if (c->obj)
+            return c->obj.data();
+    }
+    for (const QPropertyViewItem* c : childItems) {
+        if (QObject* found = c->hierObject())
+            return found;
+    }
+    return nullptr;
+}
+
+QString QPropertyViewItem::path(const QString& separator, bool useAlias, QPropertyViewItem* top) const
+{
+    QStringList parts;
+    for (const QPropertyViewItem* p = this; p;) {
+        const QString s = useAlias ? p->aliasName() : p->itemName;
+        if (!s.isEmpty())
+            parts.prepend(s);
+        p = p->parentItem;
+        if (top && p == top)
+            break;
+    }
+    return parts.join(separator);
+}
+
+QString QPropertyViewItem::aliasName() const
+{
+    return itemAlias.isEmpty() ? itemName : itemAlias;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Attributes
+
+QPropertyViewItem& QPropertyViewItem::setName(const QString& name)
+{
+    if (parentItem && name != itemName) {
+        QPropertyViewItemPrivate::indexRemove(parentItem->d->byName, itemName, this);
+        QPropertyViewItemPrivate::indexAdd(parentItem->d->byName, name, this);
+    }
+    itemName = name;
+    return *this;
+}
+
+QPropertyViewItem& QPropertyViewItem::setAlias(const QString& alias)
+{
+    if (parentItem && alias != itemAlias) {
+        QPropertyViewItemPrivate::indexRemove(parentItem->d->byAlias, itemAlias, this);
+        if (!alias.isEmpty())
+            QPropertyViewItemPrivate::indexAdd(parentItem->d->byAlias, alias, this);
+    }
+    itemAlias = alias;
+    return *this;
+}
+
+QPropertyViewItem& QPropertyViewItem::setDesc(const QString& desc)
+{
+    itemDesc = desc;
+    return *this;
+}
+
+QPropertyViewItem& QPropertyViewItem::setEditable(bool on)
+{
+    editable = on;
+    return *this;
+}
+
+QPropertyViewItem& QPropertyViewItem::setHidden(bool on)
+{
+    // Rows appear or disappear: views not showing hidden items must hear of it.
+    const bool changesRows = on != hidden && model && !model->isShowHidden();
+    QPropertyViewModelChange change(model, changesRows);
+    hidden = on;
+    dropVisibleList();
+    d->hierValid = false;
+    if (parentItem)
+        parentItem->invalidateVisible();
+    return *this;
+}
+
+QPropertyViewItem& QPropertyViewItem::setInside(bool on)
+{
+    inside = on;
+    return *this;
+}
+
+void QPropertyViewItem::setDirty(bool on)
+{
+    dirty = on;
+}
+
+void QPropertyViewItem::setDirtyValue(const QVariant& value)
+{
+    heldValue = value;
+}
+
+void QPropertyViewItem::setEditorFactory(QPropertyViewEditorFactory* factory)
+{
+    editorFactory = factory;
+}
+
+QPropertyViewItem& QPropertyViewItem::setValues(const QStringList& values)
+{
+    valueList = values;
+    return *this;
+}
+
+QPropertyViewItem& QPropertyViewItem::setMinValue(const QVariant& value)
+{
+    minimum = value;
+    return *this;
+}
+
+QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
+{
+    maximum = value;
+    return *this;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Value and type
+
+const QUtil::PropInfo* QPropertyViewItem::propInfo() const
+{
+    return obj ? d->info.get() : nullptr;
+}
+
+bool QPropertyViewItem::autoUpdates() const
+{
+    return !model || model->isAutoUpdate();
+}
+
+QVariant QPropertyViewItem::data() const
+{
+    if (dirty)
+        return heldValue;
+    if (!obj)
+        return QVariant();
+    // Views ask for every visible row on every paint: skip the name lookup while the object is
+    // what it was (during its destruction its meta-object changes, and the slow path answers).
+    if (d->propertyIndex >= 0 && obj->metaObject() == d->meta)
+        return d->meta->property(d->propertyIndex).read(obj);
+    QVariant value;
+    if (QUtil::getProperty(obj, itemName, value))
+        return value;
+    return QVariant();
+}
+
+QVariant QPropertyViewItem::tclData() const
+{
+    if (dirty)
+        return heldValue;
+    QVariant value;
+    if (obj && QUtil::getTclProperty(obj, itemName, value))
+        return value;
+    return QVariant();
+}
+
+QString QPropertyViewItem::dataStr() const
+{
+    return QPropertyViewItemPrivate::valueText(data());
+}
+
+QString QPropertyViewItem::initStr() const
+{
+    return QPropertyViewItemPrivate::valueText(initialValue);
+}
+
+bool QPropertyViewItem::setData(const QVariant& value)
+{
+    if (!editable)
+        return false;
+    if (!autoUpdates()) {
+        dirty = true;
+        heldValue = value;
+        return true;
+    }
+    dirty = false;
+    return obj && QUtil::setProperty(obj, itemName, value);
+}
+
+bool QPropertyViewItem::applyDirty()
+{
+    dirty = false;
+    return obj && QUtil::setProperty(obj, itemName, heldValue);
+}
+
+bool QPropertyViewItem::click()
+{
+    const QUtil::PropInfo* info = propInfo();
+    if (!info || info->isEnumType() || info->typeName() != BoolTypeName || !info->isWritable())
+        return false;
+    const QVariant toggled(!data().toBool());
+    if (editable) {
+        if (autoUpdates()) {
+            dirty = false;
+            if (obj)
+                QUtil::setProperty(obj, itemName, toggled);
+        } else {
+            dirty = true;
+            heldValue = toggled;
+        }
+        QPropertyViewModelPrivate::valueChanged(model, this);
+    }
+    Q_EMIT valueChanged(obj.data(), itemName);
+    return true;
+}
+
+QString QPropertyViewItem::typeName() const
+{
+    const QUtil::PropInfo* info = propInfo();
+    return info ? info->typeName() : QString();
+}
+
+QString QPropertyViewItem::userTypeName() const
+{
+    const QString t = typeName();
+    const QString u = QPropertyViewMgr::instance()->userName(t);
+    if (!u.isEmpty())
+        return u;
+    if (t == QLatin1String("QString"))
+        return QStringLiteral("string");
+    if (t == QLatin1String("QRectF") || t == QLatin1String("QRect"))
+        return QStringLiteral("rectangle");
+    if (t == QLatin1String("QSizeF") || t == QLatin1String("QSize"))
+        return QStringLiteral("size");
+    if (t == QLatin1String("QPointF") || t == QLatin1String("QPoint"))
+        return QStringLiteral("point");
+    if (t == QLatin1String("Qt::Alignment"))
+        return QStringLiteral("alignment");
+    if (isEnum())
+        return QStringLiteral("enum");
+    return t;
+}
+
+bool QPropertyViewItem::isEnum() const
+{
+    const QUtil::PropInfo* info = propInfo();
+    return info && info->isEnumType();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing
+
+QPropertyViewEditorFactory* QPropertyViewItem::editorFactoryFor() const
+{
+    return editorFactory ? editorFactory : QPropertyViewMgr::instance()->getEditor(typeName());
+}
+
+QVariant QPropertyViewItem::getEditorData() const
+{
+    QVariant value = data();
+    const QUtil::PropInfo* info = propInfo();
+    QString key;
+    if (info && info->isEnumType() && info->enumValueName(value.toInt(), key))
+        return QVariant(key);
+    return value;
+}
+
+QWidget* QPropertyViewItem::createEditor(QWidget* parent)
+{
+    const QUtil::PropInfo* info = propInfo();
+    const QVariant value = getEditorData();
+    QWidget* widget = nullptr;
+    d->factoryEditor = false;
+    if (QPropertyViewEditorFactory* factory = editorFactoryFor()) {
+        QPropertyViewMgr::instance()->setEditItem(this);
+        widget = factory->createEdit(parent);
+        if (widget) {
+            d->factoryEditor = true;
+            factory->setValue(widget, value);
+            factory->connect(widget, this, "1updateValue()");
+        }
+    }
+    // A factory that made nothing leaves the item to its own editors.
+    if (!widget && info && info->isEnumType()) {
+        widget = createChoiceEdit(parent, info->enumNames(), QPropertyViewItemPrivate::valueText(value));
+    } else if (!widget && info && info->typeName() == BoolTypeName) {
+        auto* check = new QCheckBox(parent);
+        check->setObjectName(QStringLiteral("check"));
+        check->setChecked(value.toBool());
+        check->setText(boolText(value.toBool()));
+        check->setAutoFillBackground(true);
+        QObject::connect(check, "2stateChanged(int)", this, "1updateValue()");
+        widget = check;
+    } else if (!widget) {
+        widget = createDefaultEdit(parent, QPropertyViewItemPrivate::valueText(value));
+    }
+    editor = widget;
+    return widget;
+}
+
+QWidget* QPropertyViewItem::createDefaultEdit(QWidget* parent, const QString& text)
+{
+    if (!valueList.isEmpty())
+        return createChoiceEdit(parent, valueList, text);
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QStringLiteral("edit"));
+    QObject::connect(edit, "2editingFinished()", this, "1updateValue()");
+    return edit;
+}
+
+QWidget* QPropertyViewItem::createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("combo"));
+    combo->addItems(choices);
+    combo->setCurrentIndex(combo->findText(text));
+    QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
+    return combo;
+}
+
+QString QPropertyViewItem::getDefaultValue() const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor.data()))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(editor.data()))
+        return combo->currentText();
+    return QString();
+}
+
+void QPropertyViewItem::updateValue()
+{
+    if (!editor)
+        return;
+    const QUtil::PropInfo* info = propInfo();
+    QPropertyViewEditorFactory* factory = editorFactoryFor();
+    if (factory && d->factoryEditor) {
+        setEditorData(factory->getValue(editor));
+    } else if (info && info->isEnumType()) {
+        setEditorData(QVariant(getDefaultValue()));
+    } else if (info && info->typeName() == BoolTypeName) {
+        auto* check = qobject_cast<QCheckBox*>(editor.data());
+        if (!check)
+            return;
+        check->setText(boolText(check->isChecked()));
+        setEditorData(QVariant(check->isChecked() ? QStringLiteral("1") : QStringLiteral("0")));
+    } else if (info && info->type() == QVariant::UserType) {
+        QVariant value = data();
+        if (QUtil::userVariantFromString(value, getDefaultValue()))
+            setEditorData(value);
+    } else {
+        setEditorData(QVariant(getDefaultValue()));
+    }
+}
+
+void QPropertyViewItem::setEditorData(const QVariant& value)
+{
+    const QUtil::PropInfo* info = propInfo();
+    if (!info || !info->isWritable())
+        return;
+    if (QPropertyViewType* type = QPropertyViewMgr::instance()->getType(info->typeName())) {
+        type->setEditorData(this, value);
+    } else if (info->isEnumType()) {
+        int number = 0;
+        if (info->enumNameValue(QUtil::variantToString(value), number))
+            setData(QVariant(number));
+    } else {
+        setData(value);
+    }
+    // No dataChanged here: a view answers it by loading the open editor through this very
+    // function again. The view that edits repaints on valueChanged.
+    Q_EMIT valueChanged(obj.data(), itemName);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting and tips
+
+bool QPropertyViewItem::paint(const QPropertyViewDelegate* delegate, QPainter* painter,
+                              const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (!delegate)
+        return false;
+    const QUtil::PropInfo* info = propInfo();
+    const QString t = info ? info->typeName() : QString();
+    const QVariant value = data();
+    const QPropertyViewDelegate::ItemState state{inside, dirty};
+    if (QPropertyViewType* type = QPropertyViewMgr::instance()->getType(t)) {
+        type->draw(this, delegate, painter, option, index, value, state);
+        return true;
+    }
+    if (t == BoolTypeName) {
+        delegate->drawCheckInside(painter, option, value.toBool(), index, state);
+        return true;
+    }
+    if (info && info->isEnumType()) {
+        QString key;
+        if (info->enumValueName(value.toInt(), key))
+            delegate->drawString(painter, option, key, index, state);
+        return true;
+    }
+    QString text;
+    if (!QPropertyViewItemPrivate::valueText(value, text))
+        return false;
+    delegate->drawString(painter, option, text, index, state);
+    return true;
+}
+
+QString QPropertyViewItem::calcTip() const
+{
+    const QUtil::PropInfo* info = propInfo();
+    const QString t = info ? info->typeName() : QString();
+    const QVariant value = data();
+    if (QPropertyViewType* type = QPropertyViewMgr::instance()->getType(t))
+        return type->tip(value);
+    if (t == BoolTypeName)
+        return boolText(value.toBool());
+    QString key;
+    if (info && info->isEnumType() && info->enumValueName(value.toInt(), key))
+        return key;
+    if (value.type() == QVariant::UserType) {
+        QString text;
+        return QUtil::userVariantToString(value, text) ? text : QString();
+    }
+    return value.toString();
+}
+
+void QPropertyViewItem::addCommonType(QPropertyViewItemTableTip& table) const
+{
+    if (!itemDesc.isEmpty())
+        table.addRow(QStringLiteral("Description"), itemDesc);
+    const QString type = userTypeName();
+    if (!type.isEmpty())
+        table.addRow(QStringLiteral("Type"), type);
+    if (minimum.isValid() && !minimum.toString().isEmpty())
+        table.addRow(QStringLiteral("Min"), minimum.toString());
+    if (maximum.isValid() && !maximum.toString().isEmpty())
+        table.addRow(QStringLiteral("Max"), maximum.toString());
+}
+
+QString QPropertyViewItem::nameTip(bool html) const
+{
+    const QString p = path(QStringLiteral("."), true, nullptr);
+    if (!html || !obj)
+        return p;
+    QPropertyViewItemTableTip table;
+    table.addRow(QStringLiteral("Property"), p);
+    addCommonType(table);
+    return table.finish();
+}
+
+QString QPropertyViewItem::valueTip(bool html) const
+{
+    if (!obj)
+        return QString();
+    const QString tip = calcTip();
+    if (!html)
+        return tip;
+    QPropertyViewItemTableTip table;
+    table.addRow(QStringLiteral("Value"), tip);
+    addCommonType(table);
+    return table.finish();
+}

@@ -1,0 +1,218 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWITEM_H
+#define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWITEM_H
+
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+#include <memory>
+#include <vector>
+
+class QModelIndex;
+class QPainter;
+class QStyleOptionViewItem;
+class QWidget;
+class QPropertyViewDelegate;
+class QPropertyViewEditorFactory;
+class QPropertyViewItemPrivate;
+class QPropertyViewItemTableTip;
+class QPropertyViewModel;
+namespace QUtil {
+class PropInfo;
+}
+
+/**
+ * One node of the property view's tree.
+ *
+ * A property item shows the property called name() of its object(): it reads and writes the
+ * value, hands out an editor, paints the value cell and describes itself in tool tips. A group
+ * item has no object and is an interior node named by one part of a building path. Items are
+ * made and linked by QPropertyViewModel; a parent owns its children.
+ *
+ * The object is watched: once it is destroyed the item shows an empty value and refuses edits.
+ * While the model's auto update is off, edited values are held back ("dirty") until applyDirty().
+ */
+class PLIVUIFOUNDATION_EXPORT QPropertyViewItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QString alias READ alias WRITE setAlias)
+    Q_PROPERTY(bool editable READ isEditable WRITE setEditable)
+    Q_PROPERTY(bool hidden READ isHidden WRITE setHidden)
+    Q_PROPERTY(bool inside READ isInside WRITE setInside)
+    Q_PROPERTY(bool dirty READ isDirty WRITE setDirty)
+
+public:
+    /**
+     * Makes an item of \a model below \a parent showing property \a name of \a obj (null for a
+     * group item). The item does not link itself into \a parent: call parent->addChild().
+     */
+    QPropertyViewItem(QPropertyViewModel* model, QPropertyViewItem* parent, QObject* obj,
+                      const QString& name);
+    /** Deletes every child. */
+    ~QPropertyViewItem() override;
+
+    // Tree
+    /** Appends \a item and takes ownership of it. */
+    void addChild(QPropertyViewItem* item);
+    /** Unlinks and deletes \a item when it is a child of this item. */
+    void removeChild(QPropertyViewItem* item);
+    QPropertyViewItem* parent() const { return parentItem; }
+    /** Child \a i, or null when \a i is out of range. */
+    QPropertyViewItem* child(int i) const;
+    const std::vector<QPropertyViewItem*>& children() const { return childItems; }
+    int numChildren() const { return int(childItems.size()); }
+    /**
+     * The children that are not hierarchically hidden: an item is hierarchically hidden when it
+     * is hidden, or when it has no live object and all its children are hierarchically hidden.
+     * When nothing below is hidden this is children() itself.
+     */
+    const std::vector<QPropertyViewItem*>& visibleChildren() const;
+    /** Visible child \a i, or null when \a i is out of range. */
+    QPropertyViewItem* visibleChild(int i) const;
+    int numVisibleChildren() const;
+    /** Marks the visibility of this item and of every ancestor for recalculation. */
+    void invalidateVisible();
+
+    QObject* object() const { return obj.data(); }
+    /** An object whose property paths start at this item, or null. */
+    QObject* root() const { return rootObject.data(); }
+    void setRoot(QObject* object);
+    /** The first live object at or below this item, or null. */
+    QObject* hierObject() const;
+    /** False for a pointer to something that is not (or no longer) an item. */
+    bool isValid() const { return marker == 0xFEEDBEEF; }
+    /**
+     * The names (aliases with \a useAlias) from the top down to this item joined by
+     * \a separator; empty names are skipped and \a top (when not null) ends the walk upwards
+     * without contributing.
+     */
+    QString path(const QString& separator, bool useAlias, QPropertyViewItem* top) const;
+    /** alias() when it is not empty, else name(). */
+    QString aliasName() const;
+
+    // Attributes
+    const QString& name() const { return itemName; }
+    QPropertyViewItem& setName(const QString& name);
+    const QString& alias() const { return itemAlias; }
+    QPropertyViewItem& setAlias(const QString& alias);
+    const QString& desc() const { return itemDesc; }
+    QPropertyViewItem& setDesc(const QString& desc);
+    bool isEditable() const { return editable; }
+    QPropertyViewItem& setEditable(bool editable);
+    bool isHidden() const { return hidden; }
+    /** Hides the item (and a group left without shown children) from views not showing hidden items. */
+    QPropertyViewItem& setHidden(bool hidden);
+    bool isInside() const { return inside; }
+    QPropertyViewItem& setInside(bool inside);
+    bool isDirty() const { return dirty; }
+    void setDirty(bool dirty);
+    const QVariant& dirtyValue() const { return heldValue; }
+    void setDirtyValue(const QVariant& value);
+    /** An editor factory for this item only (not owned); null asks the registry. */
+    void setEditorFactory(QPropertyViewEditorFactory* factory);
+    /** Fixed choices: when not empty, the default editor is a combo box of them. */
+    const QStringList& values() const { return valueList; }
+    QPropertyViewItem& setValues(const QStringList& values);
+    /** Bounds shown in the tool tip and used by the built-in number editors. */
+    const QVariant& minValue() const { return minimum; }
+    QPropertyViewItem& setMinValue(const QVariant& value);
+    const QVariant& maxValue() const { return maximum; }
+    QPropertyViewItem& setMaxValue(const QVariant& value);
+    /** The value data() had when the item was made. */
+    QVariant initValue() const { return initialValue; }
+
+    // Value and type
+    /** The held value when dirty, else the object's property value; invalid without object. */
+    QVariant data() const;
+    /** As data(), with enumeration and flag values as their key text. */
+    QVariant tclData() const;
+    /** The one-line text of data(). */
+    QString dataStr() const;
+    /** The one-line text of initValue(). */
+    QString initStr() const;
+    /**
+     * Stores an edited value: refused (false) when not editable; held back (true) while the
+     * model's auto update is off; else written to the object (the write's result).
+     */
+    bool setData(const QVariant& value);
+    /** Writes the held value to the object and clears the dirty flag. */
+    bool applyDirty();
+    /** Toggles a writable bool property; false for anything else. */
+    bool click();
+    /** The property's declared type name; empty without live object or property. */
+    QString typeName() const;
+    /** The type name shown to users ("string", "size", "enum", a registered name, ...). */
+    QString userTypeName() const;
+    /** The property is an enumeration or a flag type. */
+    bool isEnum() const;
+
+    // Editing, painting and tips
+    /** A new editor for the value as a child of \a parent: a factory's, or a default one. */
+    QWidget* createEditor(QWidget* parent);
+    /** The value to load into an editor: data(), enumeration values as key names. */
+    QVariant getEditorData() const;
+    /** Stores a value that came from an editor and announces valueChanged(). */
+    void setEditorData(const QVariant& value);
+    /** Paints the value cell; false when the delegate must paint it itself. */
+    bool paint(const QPropertyViewDelegate* delegate, QPainter* painter,
+               const QStyleOptionViewItem& option, const QModelIndex& index);
+    /** Tool tip of the name cell; \a html asks for the table form. */
+    QString nameTip(bool html) const;
+    /** Tool tip of the value cell (empty without live object); \a html asks for the table form. */
+    QString valueTip(bool html) const;
+
+Q_SIGNALS:
+    void valueChanged(QObject* obj, QString name);
+
+private Q_SLOTS:
+    void updateValue();
+
+private:
+    QWidget* createDefaultEdit(QWidget* parent, const QString& text);
+    QWidget* createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text);
+    QString getDefaultValue() const;
+    QString calcTip() const;
+    bool isHierHidden() const;
+    void addCommonType(QPropertyViewItemTableTip& table) const;
+    QPropertyViewEditorFactory* editorFactoryFor() const;
+    const QUtil::PropInfo* propInfo() const;
+    bool autoUpdates() const;
+    void childAdded(QPropertyViewItem* item);
+    bool unlinkChild(QPropertyViewItem* item);
+    void childShown();
+    void dropVisibleList() const;
+
+    friend class QPropertyViewItemPrivate;
+    friend class QPropertyViewModelPrivate;
+    friend class QPropertyViewModel;
+
+    QPointer<QPropertyViewModel> model;
+    quint32 marker;
+    QPropertyViewItem* parentItem;
+    QPointer<QObject> obj;
+    QPointer<QObject> rootObject;
+    QString itemName;
+    QString itemAlias;
+    QString itemDesc;
+    std::vector<QPropertyViewItem*> childItems;
+    QVariant initialValue;
+    bool editable = false;
+    bool hidden = false;
+    bool inside = false;
+    bool dirty = false;
+    QVariant heldValue;
+    QPointer<QWidget> editor;
+    QPropertyViewEditorFactory* editorFactory = nullptr;
+    QStringList valueList;
+    QVariant minimum;
+    QVariant maximum;
+    // Positions, visibility caches, name indexes and the property's metadata.
+    std::unique_ptr<QPropertyViewItemPrivate> d;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWITEM_H

@@ -1,0 +1,732 @@
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+
+#include <QtGui/QColor>
+
+#include <algorithm>
+
+namespace {
+
+const QChar PathSeparator = QLatin1Char('.');
+const QChar BuildSeparator = QLatin1Char('/');
+
+QStringList buildingParts(const QString& path)
+{
+    return path.split(BuildSeparator, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+std::shared_ptr<const QUtil::PropInfo> QPropertyViewModelPrivate::propInfo(const QObject* obj,
+                                                                            const QString& name)
+{
+    const QPair<const QMetaObject*, QString> key(obj->metaObject(), name);
+    auto it = infos.find(key);
+    if (it != infos.end())
+        return it.value();
+    std::shared_ptr<const QUtil::PropInfo> result;
+    auto info = std::make_shared<QUtil::PropInfo>();
+    if (QUtil::getPropInfo(obj, name, info.get()))
+        result = std::move(info);
+    infos.insert(key, result);
+    return result;
+}
+
+void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
+{
+    liveItems.insert(item);
+    if (const QObject* obj = item->object()) {
+        item->d->objectKey = obj;
+        byObject[obj].insert(item);
+    }
+}
+
+void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
+{
+    liveItems.erase(item);
+    unindex(byObject, item->d->objectKey, item);
+    unindex(byRoot, item->d->rootKey, item);
+}
+
+void QPropertyViewModelPrivate::rootChanged(QPropertyViewItem* item, const QObject* root)
+{
+    unindex(byRoot, item->d->rootKey, item);
+    item->d->rootKey = root;
+    if (root)
+        byRoot[root].insert(item);
+}
+
+void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyViewItem*>>& index,
+                                        const QObject* key, QPropertyViewItem* item)
+{
+    if (!key)
+        return;
+    auto it = index.find(key);
+    if (it == index.end())
+        return;
+    it.value().remove(item);
+    if (it.value().isEmpty())
+        index.erase(it);
+}
+
+void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropertyViewItem* item)
+{
+    if (!model || model->d->changeDepth > 0)
+        return;
+    const QModelIndex first = model->indexFromItem(item, 0);
+    if (first.isValid())
+        Q_EMIT model->dataChanged(first, model->indexFromItem(item, 1));
+}
+
+void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
+{
+    if (model->d->changeDepth++ == 0)
+        model->beginResetModel();
+}
+
+void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
+{
+    if (--model->d->changeDepth == 0)
+        model->endResetModel();
+}
+
+QPropertyViewModelChange::QPropertyViewModelChange(QPropertyViewModel* model, bool active)
+    : model(active ? model : nullptr)
+{
+    if (this->model)
+        QPropertyViewModelPrivate::beginChange(this->model);
+}
+
+QPropertyViewModelChange::~QPropertyViewModelChange()
+{
+    if (model)
+        QPropertyViewModelPrivate::endChange(model);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+QPropertyViewModel::QPropertyViewModel()
+    : d(new QPropertyViewModelPrivate)
+{
+    setObjectName(QStringLiteral("viewModel"));
+}
+
+QPropertyViewModel::~QPropertyViewModel()
+{
+    delete rootItem;
+    rootItem = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item model
+
+QModelIndex QPropertyViewModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column < 0 || column > 1)
+        return QModelIndex();
+    if (parent.isValid() && (parent.column() != 0 || parent.model() != this))
+        return QModelIndex();
+    QPropertyViewItem* p = item(parent);
+    if (!p)
+        return QModelIndex();
+    const std::vector<QPropertyViewItem*>& list = itemChildren(p, false);
+    if (size_t(row) >= list.size())
+        return QModelIndex();
+    return createIndex(row, column, list[size_t(row)]);
+}
+
+// The row of an item in its parent's list by the show-hidden rule; -1 when it has none there.
+int QPropertyViewModel::rowOf(const QPropertyViewItem* item) const
+{
+    const QPropertyViewItem* p = item->parent();
+    if (!p)
+        return -1;
+    if (listsAll(false))
+        return item->d->row;
+    const std::vector<QPropertyViewItem*>& list = p->visibleChildren();
+    if (&list == &p->children())
+        return item->d->row;
+    return p->d->visibleValid ? item->d->visibleRow : -1;
+}
+
+QModelIndex QPropertyViewModel::parent(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return QModelIndex();
+    QPropertyViewItem* p = static_cast<QPropertyViewItem*>(index.internalPointer())->parent();
+    if (!p || p == rootItem)
+        return QModelIndex();
+    const int row = rowOf(p);
+    return row < 0 ? QModelIndex() : createIndex(row, 0, p);
+}
+
+int QPropertyViewModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() && (parent.column() != 0 || parent.model() != this))
+        return 0;
+    QPropertyViewItem* p = item(parent);
+    return p ? numItemChildren(p, false) : 0;
+}
+
+int QPropertyViewModel::columnCount(const QModelIndex&) const
+{
+    return 2;
+}
+
+QVariant QPropertyViewModel::data(const QModelIndex& index, int role) const
+{
+    const QPropertyViewItem* it = item(index);
+    if (!it)
+        return QVariant();
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (column == 0)
+            return it->name();
+        if (column == 1)
+            return it->data();
+        break;
+    case Qt::ToolTipRole:
+        if (column == 0)
+            return it->nameTip(true);
+        if (column == 1)
+            return it->valueTip(true);
+        break;
+    case Qt::BackgroundRole:
+        if (it->isDirty() && (column == 0 || column == 1))
+            return QColor(240, 100, 100);
+        break;
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+bool QPropertyViewModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.model() != this || index.column() != 1
+        || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    static_cast<QPropertyViewItem*>(index.internalPointer())->setData(value);
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+QVariant QPropertyViewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    if (section == 0)
+        return QStringLiteral("Name");
+    if (section == 1)
+        return QStringLiteral("Value");
+    return QVariant();
+}
+
+Qt::ItemFlags QPropertyViewModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return Qt::NoItemFlags;
+    const auto* it = static_cast<const QPropertyViewItem*>(index.internalPointer());
+    Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (it->isEditable())
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+QModelIndex QPropertyViewModel::sibling(int row, int column, const QModelIndex& index) const
+{
+    if (index.isValid() && index.model() == this && row == index.row() && column >= 0 && column <= 1)
+        return createIndex(row, column, index.internalPointer());
+    return QAbstractItemModel::sibling(row, column, index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items and indexes
+
+QPropertyViewItem* QPropertyViewModel::root() const
+{
+    if (!rootItem)
+        rootItem = new QPropertyViewItem(const_cast<QPropertyViewModel*>(this), nullptr, nullptr, QString());
+    return rootItem;
+}
+
+QPropertyViewItem* QPropertyViewModel::item(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return root();
+    if (index.model() != this)
+        return nullptr;
+    return static_cast<QPropertyViewItem*>(index.internalPointer());
+}
+
+QPropertyViewItem* QPropertyViewModel::item(const QModelIndex& index, bool& valid) const
+{
+    if (!index.isValid()) {
+        valid = true;
+        return nullptr;
+    }
+    auto* it = static_cast<QPropertyViewItem*>(index.internalPointer());
+    // Look the pointer up before touching what it points to.
+    valid = index.model() == this && d->liveItems.count(it) != 0 && it->isValid();
+    return valid ? it : nullptr;
+}
+
+QModelIndex QPropertyViewModel::indexFromItem(QPropertyViewItem* item, int column) const
+{
+    if (!item || item == rootItem || column < 0 || column > 1 || item->model != this)
+        return QModelIndex();
+    if (!showHidden && item->isHidden())
+        return QModelIndex();
+    // Every item on the way up must have a row, and the way must end at our root.
+    int row = -1;
+    for (const QPropertyViewItem* p = item; p != rootItem; p = p->parent()) {
+        if (!p)
+            return QModelIndex();
+        const int r = rowOf(p);
+        if (r < 0)
+            return QModelIndex();
+        if (p == item)
+            row = r;
+    }
+    return createIndex(row, column, item);
+}
+
+QPropertyViewItem* QPropertyViewModel::itemChild(QPropertyViewItem* item, int i, bool all) const
+{
+    if (!item)
+        return nullptr;
+    return listsAll(all) ? item->child(i) : item->visibleChild(i);
+}
+
+const std::vector<QPropertyViewItem*>& QPropertyViewModel::itemChildren(QPropertyViewItem* item, bool all) const
+{
+    return listsAll(all) ? item->children() : item->visibleChildren();
+}
+
+int QPropertyViewModel::numItemChildren(QPropertyViewItem* item, bool all) const
+{
+    if (!item)
+        return 0;
+    return int(itemChildren(item, all).size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building and finding
+
+// The first child of start, in row order, that the path part names: with matchAlias by name or
+// alias, else only a group item (no live object) by name.
+QPropertyViewItem* QPropertyViewModel::findChild(const QPropertyViewItem* start, const QString& part,
+                                                 bool matchAlias, bool all) const
+{
+    const bool everyChild = listsAll(all);
+    auto qualifies = [&](const QPropertyViewItem* c) {
+        if (!matchAlias && c->object())
+            return false;
+        return everyChild || !c->isHierHidden();
+    };
+    const QPropertyViewItem* parentOfList = start;
+    if (!everyChild && parentOfList->isHierHidden())
+        return nullptr;
+    QPropertyViewItem* best = nullptr;
+    auto scan = [&](const QPropertyViewItemPrivate::ChildIndex& index) {
+        auto it = index.find(part);
+        if (it == index.end())
+            return;
+        for (QPropertyViewItem* c : it.value()) {
+            if (best && best->d->row < c->d->row)
+                return;
+            if (qualifies(c)) {
+                best = c;
+                return;
+            }
+        }
+    };
+    scan(start->d->byName);
+    if (matchAlias)
+        scan(start->d->byAlias);
+    return best;
+}
+
+QPropertyViewItem* QPropertyViewModel::hierItem(const QStringList& parts, bool create, bool matchAlias, bool all)
+{
+    return hierItem(root(), parts, create, matchAlias, all);
+}
+
+QPropertyViewItem* QPropertyViewModel::hierItem(QPropertyViewItem* start, const QStringList& parts, bool create,
+                                                bool matchAlias, bool all)
+{
+    QPropertyViewItem* current = start;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            return nullptr;
+        QPropertyViewItem* match = findChild(current, part, matchAlias, all);
+        if (!match) {
+            if (!create)
+                return nullptr;
+            match = new QPropertyViewItem(this, current, nullptr, part);
+            current->addChild(match);
+        }
+        current = match;
+    }
+    return current;
+}
+
+const QPropertyViewItem* QPropertyViewModel::hierItem(const QPropertyViewItem* start, const QStringList& parts,
+                                                      bool all) const
+{
+    const QPropertyViewItem* current = start;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            return nullptr;
+        current = findChild(current, part, true, all);
+        if (!current)
+            return nullptr;
+    }
+    return current;
+}
+
+QPropertyViewItem* QPropertyViewModel::propertyItem(QObject* obj, const QString& path, QChar separator,
+                                                    bool create, bool matchAlias, bool all)
+{
+    QPropertyViewItem* base = objectItem(obj);
+    if (!base)
+        return nullptr;
+    return hierItem(base, path.split(separator, Qt::KeepEmptyParts), create, matchAlias, all);
+}
+
+const QPropertyViewItem* QPropertyViewModel::propertyItem(const QObject* obj, const QString& path, QChar separator,
+                                                          bool matchAlias, bool all) const
+{
+    QPropertyViewItem* base = objectItem(obj);
+    if (!base)
+        return nullptr;
+    const QStringList parts = path.split(separator, Qt::KeepEmptyParts);
+    if (matchAlias)
+        return hierItem(base, parts, all);
+    return const_cast<QPropertyViewModel*>(this)->hierItem(base, parts, false, false, all);
+}
+
+QPropertyViewItem* QPropertyViewModel::propertyItem(QObject* obj, const QString& path, bool all)
+{
+    return propertyItem(obj, path, PathSeparator, false, true, all);
+}
+
+const QPropertyViewItem* QPropertyViewModel::propertyItem(const QObject* obj, const QString& path, bool all) const
+{
+    return propertyItem(obj, path, PathSeparator, true, all);
+}
+
+// The base item of obj's property paths. Defined as a depth-first walk from the root that, at
+// each item, first looks through the item's children (by the show-hidden rule) for one that is
+// marked as obj's base (that child is the answer) or shows a property of obj (the item, raised
+// through ancestors without object, is the answer), and then descends into them in order.
+// Rather than walking the whole tree, only the items indexed under obj are ranked by the order
+// in which that walk would meet them.
+QPropertyViewItem* QPropertyViewModel::objectItem(const QObject* obj) const
+{
+    if (!obj || !rootItem)
+        return nullptr;
+    struct Rank
+    {
+        std::vector<int> parentRows; // rows from the root down to the candidate's parent
+        int row = -1;
+        int kind = 0; // a base mark is tested before a property of the same child
+        bool before(const Rank& other) const
+        {
+            // The walk finishes scanning an item's children before it descends into them, so
+            // an ancestor's children come first; otherwise the earlier branch wins.
+            const size_t common = std::min(parentRows.size(), other.parentRows.size());
+            for (size_t i = 0; i < common; ++i) {
+                if (parentRows[i] != other.parentRows[i])
+                    return parentRows[i] < other.parentRows[i];
+            }
+            if (parentRows.size() != other.parentRows.size())
+                return parentRows.size() < other.parentRows.size();
+            return row != other.row ? row < other.row : kind < other.kind;
+        }
+    };
+    QPropertyViewItem* best = nullptr;
+    Rank bestRank;
+    auto consider = [&](QPropertyViewItem* candidate, int kind) {
+        Rank rank;
+        rank.row = candidate->d->row;
+        rank.kind = kind;
+        // The walk reaches the candidate only through listed items, up to our root.
+        const QPropertyViewItem* p = candidate;
+        for (; p && p != rootItem; p = p->parent()) {
+            if (!listsAll(false) && p->isHierHidden())
+                return;
+            if (p != candidate)
+                rank.parentRows.push_back(p->d->row);
+        }
+        if (p != rootItem)
+            return;
+        std::reverse(rank.parentRows.begin(), rank.parentRows.end());
+        if (!best || rank.before(bestRank)) {
+            best = candidate;
+            bestRank = std::move(rank);
+        }
+    };
+    auto rootIt = d->byRoot.constFind(obj);
+    if (rootIt != d->byRoot.constEnd()) {
+        for (QPropertyViewItem* c : rootIt.value()) {
+            if (c->root() == obj)
+                consider(c, 0);
+        }
+    }
+    auto objectIt = d->byObject.constFind(obj);
+    if (objectIt != d->byObject.constEnd()) {
+        for (QPropertyViewItem* c : objectIt.value()) {
+            if (c->object() == obj)
+                consider(c, 1);
+        }
+    }
+    if (!best)
+        return nullptr;
+    if (bestRank.kind == 0)
+        return best;
+    QPropertyViewItem* base = best->parent();
+    while (base->parent() && !base->parent()->object())
+        base = base->parent();
+    return base;
+}
+
+QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject* obj, const QString& name,
+                                                   const QString& alias)
+{
+    QPropertyViewModelChange change(this);
+    const QStringList parts = buildingParts(path);
+    // Reuse the groups that exist; build the missing ones detached and link them last, so that
+    // views never see (or pay for) a transiently empty group.
+    QPropertyViewItem* parent = root();
+    int i = 0;
+    for (; i < parts.size(); ++i) {
+        QPropertyViewItem* match = findChild(parent, parts[i], false, true);
+        if (!match)
+            break;
+        parent = match;
+    }
+    QPropertyViewItem* attachTo = parent;
+    QPropertyViewItem* newTop = nullptr;
+    for (; i < parts.size(); ++i) {
+        auto* group = new QPropertyViewItem(this, parent, nullptr, parts[i]);
+        if (newTop)
+            parent->addChild(group);
+        else
+            newTop = group;
+        parent = group;
+    }
+    auto* item = new QPropertyViewItem(this, parent, obj, name);
+    connect(item, SIGNAL(valueChanged(QObject*,QString)), this, SIGNAL(valueChanged(QObject*,QString)));
+    parent->addChild(item);
+    if (!alias.isEmpty())
+        item->setAlias(alias);
+    if (newTop)
+        attachTo->addChild(newTop);
+    return item;
+}
+
+void QPropertyViewModel::setObjectRoot(const QString& path, QObject* obj)
+{
+    // Missing groups are created through addChild, which announces them.
+    if (QPropertyViewItem* it = hierItem(buildingParts(path), true, false, true))
+        it->setRoot(obj);
+}
+
+void QPropertyViewModel::hideProperty(const QString& path, const QObject* obj)
+{
+    if (QPropertyViewItem* it = propertyItem(const_cast<QObject*>(obj), path, BuildSeparator, false, false, true))
+        it->setHidden(true);
+}
+
+void QPropertyViewModel::removeProperties(const QString& path, QObject*)
+{
+    QPropertyViewModelChange change(this);
+    QPropertyViewItem* it = hierItem(buildingParts(path), false, false, true);
+    if (it && it->parent())
+        it->parent()->removeChild(it);
+}
+
+const QPropertyViewItem* QPropertyViewModel::getNamedItem(const QPropertyViewItem* item, const QString& name) const
+{
+    for (const QPropertyViewItem* c : itemChildren(const_cast<QPropertyViewItem*>(item), false)) {
+        if (c->object() && c->name() == name)
+            return c;
+        if (const QPropertyViewItem* found = getNamedItem(c, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool QPropertyViewModel::nameToPath(const QObject* obj, const QString& name, QString& path) const
+{
+    QPropertyViewItem* base = objectItem(obj);
+    if (!base)
+        return false;
+    const QPropertyViewItem* found = getNamedItem(base, name);
+    if (!found)
+        return false;
+    path = found->path(QString(PathSeparator), true, base);
+    return true;
+}
+
+void QPropertyViewModel::objectNames(const QObject* obj, QStringList& names, bool all) const
+{
+    if (const QPropertyViewItem* base = objectItem(obj))
+        itemNames(base, base, obj, names, all);
+}
+
+void QPropertyViewModel::itemNames(const QPropertyViewItem* top, const QPropertyViewItem* item, const QObject* obj,
+                                   QStringList& names, bool all) const
+{
+    if (item != top && item->object() && item->object() != obj)
+        return;
+    const std::vector<QPropertyViewItem*>& list = itemChildren(const_cast<QPropertyViewItem*>(item), all);
+    if (!list.empty()) {
+        for (const QPropertyViewItem* c : list)
+            itemNames(top, c, obj, names, all);
+    } else if (item != top && (all || !item->isHidden())) {
+        names.append(item->path(QString(PathSeparator), true, const_cast<QPropertyViewItem*>(top)));
+    }
+}
+
+bool QPropertyViewModel::getProperty(const QObject* obj, const QString& path, QVariant& value) const
+{
+    const QPropertyViewItem* it = propertyItem(obj, path, PathSeparator, true, true);
+    if (!it)
+        return false;
+    value = it->data();
+    return true;
+}
+
+bool QPropertyViewModel::getTclProperty(const QObject* obj, const QString& path, QVariant& value) const
+{
+    const QPropertyViewItem* it = propertyItem(obj, path, PathSeparator, true, true);
+    if (!it)
+        return false;
+    value = it->tclData();
+    return true;
+}
+
+bool QPropertyViewModel::setProperty(QObject* obj, const QString& path, const QVariant& value)
+{
+    QPropertyViewItem* it = propertyItem(obj, path, PathSeparator, false, true, true);
+    if (!it || !it->setData(value))
+        return false;
+    QPropertyViewModelPrivate::valueChanged(this, it);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle, held values and changes
+
+void QPropertyViewModel::clear()
+{
+    QPropertyViewModelChange change(this);
+    delete rootItem;
+    rootItem = nullptr;
+}
+
+void QPropertyViewModel::reset()
+{
+    QPropertyViewModelChange change(this);
+}
+
+void QPropertyViewModel::refresh()
+{
+    // The rows exist already: announce their contents as changed, not as inserted.
+    const int n = rowCount(QModelIndex());
+    if (n > 0)
+        Q_EMIT dataChanged(index(0, 0), index(n - 1, 1));
+}
+
+void QPropertyViewModel::setTree(QPropertyViewTree* tree)
+{
+    this->tree = tree;
+}
+
+void QPropertyViewModel::setShowHidden(bool show)
+{
+    // Rows come and go with the flag, so views are told.
+    QPropertyViewModelChange change(this, show != showHidden);
+    showHidden = show;
+}
+
+void QPropertyViewModel::setAutoUpdate(bool on)
+{
+    autoUpdate = on;
+}
+
+void QPropertyViewModel::updateDirty()
+{
+    std::vector<QPropertyViewItem*> dirtyItems;
+    getDirtyItems(root(), dirtyItems);
+    for (QPropertyViewItem* it : dirtyItems)
+        it->applyDirty();
+    // The held values were shown on a marked background; let views repaint the rows.
+    for (QPropertyViewItem* it : dirtyItems)
+        QPropertyViewModelPrivate::valueChanged(this, it);
+}
+
+void QPropertyViewModel::getDirtyItems(QPropertyViewItem* item, std::vector<QPropertyViewItem*>& items) const
+{
+    if (!item)
+        return;
+    for (QPropertyViewItem* c : itemChildren(item, false)) {
+        if (numItemChildren(c, false) > 0)
+            getDirtyItems(c, items);
+        else if (c->isDirty())
+            items.push_back(c);
+    }
+}
+
+void QPropertyViewModel::addNameValue(const QPropertyViewItem* top, const QPropertyViewItem* item,
+                                      std::map<QString, QVariant>& values, bool tcl) const
+{
+    const QString key = item->path(QString(PathSeparator), true, const_cast<QPropertyViewItem*>(top));
+    values[key] = tcl ? item->tclData() : QVariant(item->dataStr());
+}
+
+void QPropertyViewModel::getChangedItemNameValues(const QPropertyViewItem* top, const QObject* obj,
+                                                  const QPropertyViewItem* item,
+                                                  std::map<QString, QVariant>& values, bool tcl) const
+{
+    for (const QPropertyViewItem* c : itemChildren(const_cast<QPropertyViewItem*>(item), false)) {
+        if (numItemChildren(const_cast<QPropertyViewItem*>(c), false) > 0) {
+            getChangedItemNameValues(top, obj, c, values, tcl);
+        } else if (c->isEditable() && (!obj || c->object() == obj) && c->initStr() != c->dataStr()) {
+            addNameValue(top, c, values, tcl);
+        }
+    }
+}
+
+void QPropertyViewModel::getChangedNameValues(std::map<QString, QVariant>& values, bool tcl) const
+{
+    getChangedItemNameValues(root(), nullptr, root(), values, tcl);
+}
+
+void QPropertyViewModel::getChangedNameValues(const QObject* obj, std::map<QString, QVariant>& values,
+                                              bool tcl) const
+{
+    getChangedNameValues(obj, obj, values, tcl);
+}
+
+void QPropertyViewModel::getChangedNameValues(const QObject* base, const QObject* obj,
+                                              std::map<QString, QVariant>& values, bool tcl) const
+{
+    const QPropertyViewItem* top = root();
+    if (obj) {
+        if (const QPropertyViewItem* baseItem = objectItem(base))
+            top = baseItem;
+    }
+    getChangedItemNameValues(top, obj, top, values, tcl);
+}

@@ -1,0 +1,163 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_H
+#define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_H
+
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QPropertyViewItem;
+class QPropertyViewModelChange;
+class QPropertyViewModelPrivate;
+class QPropertyViewTree;
+
+/**
+ * The two-column item model (name, value) behind QPropertyViewTree.
+ *
+ * It owns a tree of QPropertyViewItem built from paths: building paths ("Geometry/Size",
+ * separated by "/") name group items from the root down; property paths ("Geometry.Size.width",
+ * separated by ".") name an item below an object's base item by names or aliases. The base item
+ * of an object is the one marked with setObjectRoot(), else normally the root.
+ *
+ * Hidden items have no rows unless showHidden is set. While autoUpdate is off, edited values
+ * are held by the items until updateDirty().
+ */
+class PLIVUIFOUNDATION_EXPORT QPropertyViewModel : public QAbstractItemModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool showHidden READ isShowHidden WRITE setShowHidden)
+    Q_PROPERTY(bool autoUpdate READ isAutoUpdate WRITE setAutoUpdate)
+
+public:
+    QPropertyViewModel();
+    ~QPropertyViewModel() override;
+
+    // Item model; children belong to column-0 indexes only.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    /** Column 1, display or edit role: passes the value to the item; true even when it refused. */
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex& index) const override;
+
+    // Items and indexes
+    /** The root item, made on first use. */
+    QPropertyViewItem* root() const;
+    /** The item of \a index; the root item for an invalid index. */
+    QPropertyViewItem* item(const QModelIndex& index) const;
+    /**
+     * The item of \a index (null for an invalid index); \a valid tells whether it is null or a
+     * live item of this model. A stale pointer is recognised without being dereferenced.
+     */
+    QPropertyViewItem* item(const QModelIndex& index, bool& valid) const;
+    /** The index of \a item in \a column; invalid for the root and for items without a row. */
+    QModelIndex indexFromItem(QPropertyViewItem* item, int column) const;
+    /** Child \a i of \a item counted over all children (\a all or showHidden) or the visible ones. */
+    QPropertyViewItem* itemChild(QPropertyViewItem* item, int i, bool all) const;
+    const std::vector<QPropertyViewItem*>& itemChildren(QPropertyViewItem* item, bool all) const;
+    int numItemChildren(QPropertyViewItem* item, bool all) const;
+
+    // Building and finding
+    /**
+     * Adds a property item for property \a name of \a obj below the group items of the building
+     * path \a path (made when missing) and returns it. The model is reset.
+     */
+    QPropertyViewItem* addProperty(const QString& path, QObject* obj, const QString& name,
+                                   const QString& alias = QString());
+    /** Marks the group item at the building path \a path (made when missing) as \a obj's base. */
+    void setObjectRoot(const QString& path, QObject* obj);
+    /** Hides the group item at \a path ("/"-separated names) below \a obj's base item. */
+    void hideProperty(const QString& path, const QObject* obj);
+    /** Deletes the group item at the building path \a path with everything below it. */
+    void removeProperties(const QString& path, QObject* obj);
+    /** The item at the property path \a path below \a obj's base item, or null. */
+    QPropertyViewItem* propertyItem(QObject* obj, const QString& path, bool all);
+    const QPropertyViewItem* propertyItem(const QObject* obj, const QString& path, bool all) const;
+    /** The property path of the first item with a live object called \a name below \a obj's base. */
+    bool nameToPath(const QObject* obj, const QString& name, QString& path) const;
+    /** Appends the property paths of all leaves of \a obj below its base item. */
+    void objectNames(const QObject* obj, QStringList& names, bool all) const;
+    bool getProperty(const QObject* obj, const QString& path, QVariant& value) const;
+    /** As getProperty(), enumeration and flag values as key text. */
+    bool getTclProperty(const QObject* obj, const QString& path, QVariant& value) const;
+    /** Stores \a value through the item at \a path and announces the change. */
+    bool setProperty(QObject* obj, const QString& path, const QVariant& value);
+
+    // Life cycle, held values and changes
+    /** Deletes every item. */
+    void clear();
+    /** Tells views to drop everything and ask again. */
+    void reset();
+    /** Tells views that the top-level rows may have changed. */
+    void refresh();
+    void setTree(QPropertyViewTree* tree);
+    bool isShowHidden() const { return showHidden; }
+    void setShowHidden(bool show);
+    bool isAutoUpdate() const { return autoUpdate; }
+    void setAutoUpdate(bool on);
+    /** Writes every held value to its object. */
+    void updateDirty();
+    /** Appends every dirty leaf below \a item. */
+    void getDirtyItems(QPropertyViewItem* item, std::vector<QPropertyViewItem*>& items) const;
+    /**
+     * Adds the property path (by aliases) and the value (its text, or the script form with
+     * \a tcl) of every editable leaf whose value text differs from the one at its construction.
+     */
+    void getChangedNameValues(std::map<QString, QVariant>& values, bool tcl) const;
+    /** The same for the properties of \a obj, paths relative to \a obj's base item. */
+    void getChangedNameValues(const QObject* obj, std::map<QString, QVariant>& values, bool tcl) const;
+    /** The same for the properties of \a obj, paths relative to \a base's base item. */
+    void getChangedNameValues(const QObject* base, const QObject* obj,
+                              std::map<QString, QVariant>& values, bool tcl) const;
+
+Q_SIGNALS:
+    void valueChanged(QObject* obj, QString name);
+
+private:
+    friend class QPropertyViewItem;
+    friend class QPropertyViewModelChange;
+    friend class QPropertyViewModelPrivate;
+
+    QPropertyViewItem* hierItem(const QStringList& parts, bool create, bool matchAlias, bool all);
+    QPropertyViewItem* hierItem(QPropertyViewItem* start, const QStringList& parts, bool create,
+                                bool matchAlias, bool all);
+    const QPropertyViewItem* hierItem(const QPropertyViewItem* start, const QStringList& parts,
+                                      bool all) const;
+    QPropertyViewItem* propertyItem(QObject* obj, const QString& path, QChar separator, bool create,
+                                    bool matchAlias, bool all);
+    const QPropertyViewItem* propertyItem(const QObject* obj, const QString& path, QChar separator,
+                                          bool matchAlias, bool all) const;
+    const QPropertyViewItem* getNamedItem(const QPropertyViewItem* item, const QString& name) const;
+    QPropertyViewItem* objectItem(const QObject* obj) const;
+    void itemNames(const QPropertyViewItem* top, const QPropertyViewItem* item, const QObject* obj,
+                   QStringList& names, bool all) const;
+    void getChangedItemNameValues(const QPropertyViewItem* top, const QObject* obj,
+                                  const QPropertyViewItem* item, std::map<QString, QVariant>& values,
+                                  bool tcl) const;
+    void addNameValue(const QPropertyViewItem* top, const QPropertyViewItem* item,
+                      std::map<QString, QVariant>& values, bool tcl) const;
+    bool listsAll(bool all) const { return all || showHidden; }
+    int rowOf(const QPropertyViewItem* item) const;
+    QPropertyViewItem* findChild(const QPropertyViewItem* start, const QString& part, bool matchAlias,
+                                 bool all) const;
+
+    QPropertyViewTree* tree = nullptr;
+    bool showHidden = false;
+    bool autoUpdate = true;
+    mutable QPropertyViewItem* rootItem = nullptr;
+    // Live-item registry and nested-reset bookkeeping.
+    std::unique_ptr<QPropertyViewModelPrivate> d;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_H

@@ -1,0 +1,63 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H
+#define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H
+
+#include "PlivUiFoundation/PropertyView/QUtil.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPair>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+
+#include <memory>
+#include <unordered_set>
+
+class QMetaObject;
+class QObject;
+class QPropertyViewItem;
+class QPropertyViewModel;
+
+class QPropertyViewModelPrivate
+{
+public:
+    // Every item made for the model and not yet deleted: tells live items from stale pointers
+    // without touching the memory they point to.
+    std::unordered_set<const QPropertyViewItem*> liveItems;
+    // Items by the object they show and by the object whose base they are. The keys are never
+    // dereferenced: a key may outlive its object, and items then no longer match it.
+    QHash<const QObject*, QSet<QPropertyViewItem*>> byObject;
+    QHash<const QObject*, QSet<QPropertyViewItem*>> byRoot;
+    // Nesting depth of structural changes; only the outermost one announces the reset.
+    int changeDepth = 0;
+    // Property metadata shared by all items showing the same property of the same class.
+    QHash<QPair<const QMetaObject*, QString>, std::shared_ptr<const QUtil::PropInfo>> infos;
+
+    void itemCreated(QPropertyViewItem* item);
+    void itemDestroyed(QPropertyViewItem* item);
+    void rootChanged(QPropertyViewItem* item, const QObject* root);
+    static void unindex(QHash<const QObject*, QSet<QPropertyViewItem*>>& index, const QObject* key,
+                        QPropertyViewItem* item);
+
+    std::shared_ptr<const QUtil::PropInfo> propInfo(const QObject* obj, const QString& name);
+
+    /** Tells views that the value (and held-back state) of \a item changed. */
+    static void valueChanged(QPropertyViewModel* model, QPropertyViewItem* item);
+    static void beginChange(QPropertyViewModel* model);
+    static void endChange(QPropertyViewModel* model);
+};
+
+/** Announces a structural change of the model's tree (as a reset) for its lifetime. */
+class QPropertyViewModelChange
+{
+public:
+    explicit QPropertyViewModelChange(QPropertyViewModel* model, bool active = true);
+    ~QPropertyViewModelChange();
+
+    QPropertyViewModelChange(const QPropertyViewModelChange&) = delete;
+    QPropertyViewModelChange& operator=(const QPropertyViewModelChange&) = delete;
+
+private:
+    QPointer<QPropertyViewModel> model;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H

@@ -1,0 +1,73 @@
+#include "PlivUiFoundation/PropertyView/QPropertyViewRealType.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewNumberEdit_p.h"
+
+#include <QtWidgets/QDoubleSpinBox>
+
+namespace {
+
+const int Decimals = 6;
+
+} // namespace
+
+QPropertyViewEditorFactory* QPropertyViewRealType::getEditor() const
+{
+    return new QPropertyViewRealEditor;
+}
+
+bool QPropertyViewRealType::setEditorData(QPropertyViewItem* item, const QVariant& value)
+{
+    return QPropertyViewNumberEdit::store(item, value);
+}
+
+void QPropertyViewRealType::draw(QPropertyViewItem*, const QPropertyViewDelegate* delegate,
+                                 QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index, const QVariant& value,
+                                 const QPropertyViewDelegate::ItemState& state)
+{
+    QPropertyViewNumberEdit::drawAsText(delegate, painter, option, index, value, state);
+}
+
+QPropertyViewRealEditor::QPropertyViewRealEditor(double minimum, double maximum,
+                                                 double singleStep)
+    : minimum(minimum)
+    , maximum(maximum)
+    , singleStep(singleStep)
+{
+}
+
+void QPropertyViewRealEditor::setType(const Type& type)
+{
+    realType = type;
+}
+
+const QPropertyViewRealEditor::Type& QPropertyViewRealEditor::type() const
+{
+    return realType;
+}
+
+QWidget* QPropertyViewRealEditor::createEdit(QWidget* parent)
+{
+    auto* spinBox = QPropertyViewNumberEdit::createSpinBox<QDoubleSpinBox>(parent, minimum,
+                                                                          maximum, singleStep);
+    spinBox->setDecimals(Decimals);
+    return spinBox;
+}
+
+void QPropertyViewRealEditor::connect(QWidget* editor, QObject* receiver, const char* member)
+{
+    if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
+        QObject::connect(spinBox, SIGNAL(valueChanged(double)), receiver, member);
+}
+
+QVariant QPropertyViewRealEditor::getValue(QWidget* editor)
+{
+    auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor);
+    return spinBox ? QVariant(spinBox->value()) : QVariant();
+}
+
+void QPropertyViewRealEditor::setValue(QWidget* editor, const QVariant& value)
+{
+    if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
+        spinBox->setValue(value.toDouble());
+}

@@ -1,0 +1,499 @@
+#include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QCursor>
+#include <QtWidgets/QHeaderView>
+
+#include <utility>
+
+QPropertyViewTree::QPropertyViewTree(QWidget* parent)
+    : QTreeView(parent)
+    , propModel(new QPropertyViewModel)
+    , filterProxy(new QPropertyViewFilter(this))
+    , delegate(nullptr)
+{
+    setObjectName(QStringLiteral("propertyView"));
+    attachModel();
+
+    header()->setStretchLastSection(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformRowHeights(true);
+    setAlternatingRowColors(true);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+
+    delegate = new QPropertyViewDelegate(this);
+    setItemDelegate(delegate);
+
+    connect(delegate, SIGNAL(closeEditor(QWidget*, QAbstractItemDelegate::EndEditHint)), this,
+            SLOT(closeEditorSlot(QWidget*, QAbstractItemDelegate::EndEditHint)));
+    connect(this, SIGNAL(clicked(const QModelIndex&)), this,
+            SLOT(itemClickedSlot(const QModelIndex&)));
+    if (selectionModel()) {
+        connect(selectionModel(), SIGNAL(selectionChanged(const QItemSelection&, const QItemSelection&)),
+                this, SLOT(itemSelectionSlot()));
+    }
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, SIGNAL(customContextMenuRequested(const QPoint&)), this,
+            SLOT(customContextMenuSlot(const QPoint&)));
+}
+
+QPropertyViewTree::~QPropertyViewTree()
+{
+    // Tearing the models down must not reach back into this half-destroyed view.
+    if (selectionModel())
+        disconnect(selectionModel(), nullptr, this, nullptr);
+    delete std::exchange(propModel, nullptr);
+    delete std::exchange(filterProxy, nullptr);
+}
+
+QPropertyViewModel* QPropertyViewTree::propertyModel() const
+{
+    return propModel;
+}
+
+QPropertyViewFilter* QPropertyViewTree::filterModel() const
+{
+    return filterProxy;
+}
+
+void QPropertyViewTree::setPropertyModel(QPropertyViewModel* newModel)
+{
+    if (newModel == propModel)
+        return;
+    if (propModel) {
+        disconnect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this,
+                   SIGNAL(valueChanged(QObject*, const QString&)));
+        disconnect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this, SLOT(redraw()));
+        propModel->setTree(nullptr);
+    }
+    propModel = newModel;
+    attachModel();
+}
+
+void QPropertyViewTree::attachModel()
+{
+    if (!propModel)
+        return;
+    connect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this,
+            SIGNAL(valueChanged(QObject*, const QString&)));
+    connect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this, SLOT(redraw()));
+    propModel->setTree(this);
+    filterProxy->setSourceModel(propModel);
+    setModel(filterProxy);
+}
+
+void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QString& name,
+                                    const QString& alias)
+{
+    if (propModel)
+        propModel->addProperty(path, obj, name, alias);
+}
+
+void QPropertyViewTree::clear()
+{
+    if (propModel)
+        propModel->clear();
+}
+
+bool QPropertyViewTree::getProperty(const QObject* obj, const QString& name,
+                                    QVariant& value) const
+{
+    return propModel && propModel->getProperty(obj, name, value);
+}
+
+bool QPropertyViewTree::setProperty(QObject* obj, const QString& name, const QVariant& value)
+{
+    if (!propModel)
+        return false;
+    const bool stored = propModel->setProperty(obj, name, value);
+    redraw();
+    return stored;
+}
+
+void QPropertyViewTree::setShowHidden(bool on)
+{
+    if (!propModel)
+        return;
+    propModel->setShowHidden(on);
+    propModel->reset();
+}
+
+bool QPropertyViewTree::isShowHidden() const
+{
+    return propModel && propModel->isShowHidden();
+}
+
+void QPropertyViewTree::setFilter(const QString& filter)
+{
+    filterProxy->setFilter(filter);
+}
+
+QPropertyViewItem* QPropertyViewTree::getModelItem(const QModelIndex& index, bool mapped) const
+{
+    if (!propModel)
+        return nullptr;
+    QModelIndex source;
+    if (mapped) {
+        if (!index.internalPointer() || index.model() != filterProxy)
+            return nullptr;
+        source = filterProxy->mapToSource(index);
+        if (!source.isValid())
+            return nullptr;
+    } else {
+        if (!index.isValid())
+            return propModel->root();
+        if (index.model() != propModel)
+            return nullptr;
+        source = index;
+    }
+    bool valid = false;
+    QPropertyViewItem* item = propModel->item(source, valid);
+    return valid ? item : nullptr;
+}
+
+QModelIndex QPropertyViewTree::indexFromItem(QPropertyViewItem* item, int column,
+                                             bool mapped) const
+{
+    if (!propModel || !item)
+        return QModelIndex();
+    const QModelIndex source = propModel->indexFromItem(item, column);
+    if (!source.isValid() || !mapped)
+        return source;
+    return filterProxy->mapFromSource(source);
+}
+
+void QPropertyViewTree::setItemExpanded(QPropertyViewItem* item, bool expanded)
+{
+    const QModelIndex index = indexFromItem(item, 0, true);
+    if (index.isValid())
+        setExpanded(index, expanded);
+}
+
+void QPropertyViewTree::setItemTreeExpanded(QPropertyViewItem* item, bool expanded)
+{
+    for (QPropertyViewItem* p = item; p; p = p->parent())
+        setItemExpanded(p, expanded);
+}
+
+void QPropertyViewTree::expandItem(QPropertyViewItem* item)
+{
+    setItemExpanded(item, true);
+}
+
+void QPropertyViewTree::collapseItem(QPropertyViewItem* item)
+{
+    setItemExpanded(item, false);
+}
+
+void QPropertyViewTree::expandItemTree(QPropertyViewItem* item)
+{
+    setItemTreeExpanded(item, true);
+}
+
+void QPropertyViewTree::collapseItemTree(QPropertyViewItem* item)
+{
+    setItemTreeExpanded(item, false);
+}
+
+void QPropertyViewTree::setAllExpanded(QPropertyViewItem* item, bool expanded)
+{
+    if (!propModel || !item)
+        return;
+    // A laid-out tree view relayouts on every single expand; with a layout pending it only
+    // records the state, so the whole walk stays linear.
+    scheduleDelayedItemsLayout();
+    setItemTreeExpanded(item, expanded);
+    setExpandedBelow(item, expanded);
+}
+
+void QPropertyViewTree::setExpandedBelow(QPropertyViewItem* item, bool expanded)
+{
+    for (QPropertyViewItem* child : propModel->itemChildren(item, false)) {
+        // Leaves have nothing to expand, and rows below a row the filter hides have no
+        // index either.
+        if (propModel->numItemChildren(child, false) == 0)
+            continue;
+        const QModelIndex index = indexFromItem(child, 0, true);
+        if (!index.isValid())
+            continue;
+        setExpanded(index, expanded);
+        setExpandedBelow(child, expanded);
+    }
+}
+
+void QPropertyViewTree::expandAll(QPropertyViewItem* item)
+{
+    setAllExpanded(item, true);
+}
+
+void QPropertyViewTree::collapseAll(QPropertyViewItem* item)
+{
+    setAllExpanded(item, false);
+}
+
+void QPropertyViewTree::expandAll()
+{
+    if (propModel)
+        expandAll(propModel->root());
+}
+
+void QPropertyViewTree::collapseAll()
+{
+    if (propModel)
+        collapseAll(propModel->root());
+}
+
+void QPropertyViewTree::expandSelected()
+{
+    const QModelIndexList selected = selectedIndexes();
+    scheduleDelayedItemsLayout();
+    for (const QModelIndex& index : selected)
+        expandItemTree(getModelItem(index, true));
+    resizeColumns();
+    for (const QModelIndex& index : selected)
+        scrollToItem(getModelItem(index, true));
+}
+
+void QPropertyViewTree::scrollToItem(QPropertyViewItem* item)
+{
+    const QModelIndex index = indexFromItem(item, 0, true);
+    if (index.isValid())
+        scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void QPropertyViewTree::resizeColumns()
+{
+    resizeColumnToContents(0);
+    resizeColumnToContents(1);
+    header()->setStretchLastSection(false);
+    header()->setStretchLastSection(true);
+}
+
+void QPropertyViewTree::redraw()
+{
+    viewport()->update();
+}
+
+void QPropertyViewTree::selectItem(QPropertyViewItem* item, bool select)
+{
+    if (!select || !selectionModel())
+        return;
+    const QModelIndex index = indexFromItem(item, 0, true);
+    if (index.isValid())
+        selectionModel()->select(index, QItemSelectionModel::Select);
+}
+
+bool QPropertyViewTree::selectObject(QPropertyViewItem* item, const QObject* obj)
+{
+    if (!item || !obj)
+        return false;
+    if (item->object() == obj && item->parent()) {
+        selectItem(item->parent(), true);
+        return true;
+    }
+    for (QPropertyViewItem* child : propModel->itemChildren(item, false)) {
+        if (selectObject(child, obj))
+            return true;
+    }
+    return false;
+}
+
+void QPropertyViewTree::selectObject(const QObject* obj)
+{
+    if (!propModel || !obj)
+        return;
+    for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false)) {
+        if (top->object() == obj) {
+            selectItem(top->parent(), true);
+            return;
+        }
+        for (QPropertyViewItem* child : propModel->itemChildren(top, false)) {
+            if (selectObject(child, obj))
+                return;
+        }
+    }
+}
+
+void QPropertyViewTree::deselectAllObjects()
+{
+    if (selectionModel())
+        selectionModel()->clear();
+}
+
+void QPropertyViewTree::getSelectedObjects(std::vector<QObject*>& objects)
+{
+    if (!propModel)
+        return;
+    const QModelIndexList selected = selectedIndexes();
+    for (const QModelIndex& index : selected) {
+        QPropertyViewItem* item = getModelItem(index, true);
+        if (!item)
+            continue;
+        while (propModel->numItemChildren(item, false) > 0)
+            item = propModel->itemChild(item, 0, false);
+        objects.push_back(item->object());
+    }
+}
+
+bool QPropertyViewTree::setCurrentProperty(QObject* obj, const QString& name)
+{
+    if (!propModel)
+        return false;
+    const QModelIndex index = indexFromItem(propModel->propertyItem(obj, name, false), 0, true);
+    if (!index.isValid())
+        return false;
+    setCurrentIndex(index);
+    return true;
+}
+
+void QPropertyViewTree::editItem(QPropertyViewItem* item)
+{
+    const QModelIndex index = indexFromItem(item, 1, true);
+    if (index.isValid())
+        edit(index);
+}
+
+void QPropertyViewTree::closeCurrentEditor()
+{
+    const QPointer<QWidget> editor = delegate->getEditor();
+    if (!editor || !delegate->isEditing())
+        return;
+    // The index is invalid when the edited row went away with a reset: the view has
+    // already let go of the editor, and there is nothing left to commit to.
+    const QModelIndex index = delegate->getEditorIndex();
+    if (index.isValid()) {
+        delegate->setModelData(editor, filterProxy, index);
+        if (editor) {
+            const EditTriggers triggers = editTriggers();
+            setEditTriggers(QAbstractItemView::NoEditTriggers);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+            setEditTriggers(triggers);
+        }
+    }
+    delegate->setEditing(false);
+}
+
+void QPropertyViewTree::closeEditorSlot()
+{
+    closeCurrentEditor();
+}
+
+void QPropertyViewTree::closeEditorSlot(QWidget*, QAbstractItemDelegate::EndEditHint)
+{
+    delegate->setEditing(false);
+}
+
+void QPropertyViewTree::modelResetSlot()
+{
+}
+
+void QPropertyViewTree::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy))
+        copyAt(QCursor::pos(), false);
+    else if (event->key() == Qt::Key_Escape)
+        closeCurrentEditor();
+    else
+        QTreeView::keyPressEvent(event);
+}
+
+void QPropertyViewTree::setMouseHighlight(bool on)
+{
+    mouseHighlight = on;
+    // Moves without a button reach the viewport only when it tracks the mouse itself.
+    setMouseTracking(on);
+    viewport()->setMouseTracking(on);
+}
+
+bool QPropertyViewTree::isMouseHighlight() const
+{
+    return mouseHighlight;
+}
+
+bool QPropertyViewTree::isMouseInd(const QModelIndex& index)
+{
+    if (!mouseHighlight)
+        return false;
+    if (!index.isValid())
+        return !mouseIndSet;
+    if (!mouseIndSet || !mouseInd.isValid())
+        return false;
+    return index.row() == mouseInd.row() && index.parent() == mouseInd.parent();
+}
+
+void QPropertyViewTree::setMouseInd(const QModelIndex& index)
+{
+    mouseIndSet = true;
+    mouseInd = index;
+}
+
+void QPropertyViewTree::unsetMouseInd()
+{
+    mouseIndSet = false;
+    mouseInd = QModelIndex();
+}
+
+void QPropertyViewTree::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!mouseHighlight)
+        return;
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid() && getModelItem(index, true)) {
+        if (isMouseInd(index))
+            return;
+        setMouseInd(index);
+    } else {
+        if (!mouseIndSet)
+            return;
+        unsetMouseInd();
+    }
+    redraw();
+}
+
+void QPropertyViewTree::leaveEvent(QEvent*)
+{
+    if (!mouseHighlight)
+        return;
+    unsetMouseInd();
+    redraw();
+}
+
+void QPropertyViewTree::resizeEvent(QResizeEvent* event)
+{
+    QAbstractItemView::resizeEvent(event);
+}
+
+void QPropertyViewTree::showEvent(QShowEvent*)
+{
+    if (shownOnce)
+        return;
+    if (resizeOnShow)
+        resizeColumns();
+    shownOnce = true;
+}
+
+bool QPropertyViewTree::isItemMenu() const
+{
+    return itemMenu;
+}
+
+void QPropertyViewTree::setItemMenu(bool on)
+{
+    itemMenu = on;
+}
+
+bool QPropertyViewTree::isResizeOnShow() const
+{
+    return resizeOnShow;
+}
+
+void QPropertyViewTree::setResizeOnShow(bool on)
+{
+    resizeOnShow = on;
+}

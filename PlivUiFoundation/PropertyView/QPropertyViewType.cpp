@@ -1,0 +1,32 @@
+#include "PlivUiFoundation/PropertyView/QPropertyViewType.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+
+QPropertyViewType::~QPropertyViewType() = default;
+
+bool QPropertyViewType::setEditorData(QPropertyViewItem* item, const QVariant& value)
+{
+    if (item)
+        item->setData(value);
+    return true;
+}
+
+void QPropertyViewType::draw(QPropertyViewItem* /*item*/, const QPropertyViewDelegate* delegate,
+                             QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index, const QVariant& value,
+                             const QPropertyViewDelegate::ItemState& state)
+{
+    if (delegate)
+        delegate->drawString(painter, option, QPropertyViewItemPrivate::valueText(value), index, state);
+}
+
+QString QPropertyViewType::tip(const QVariant& value)
+{
+    return value.toString();
+}
+
+QString QPropertyViewType::userName()
+{
+    return QString();
+}

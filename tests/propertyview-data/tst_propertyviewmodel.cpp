@@ -1,0 +1,463 @@
+#include "testobjects.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+class tst_PropertyViewModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { registerTestTypes(); }
+    void init();
+    void cleanup();
+
+    void buildingPaths_data();
+    void buildingPaths();
+    void propertyPaths_data();
+    void propertyPaths();
+    void hiddenItems();
+    void hideProperty();
+    void objectRoot();
+    void objectBaseSearchOrder();
+    void itemDeletedByHost();
+    void removeAndClear();
+    void changedValues();
+    void heldValues();
+    void roles();
+    void valueColumnHasNoChildren();
+    void refreshAnnouncesNoInsertion();
+    void staleIndex();
+    void destroyedObjectWhileShown();
+    void namesAndPaths();
+    void manyProperties();
+
+private:
+    QPropertyViewItem* add(const QString& path, const QString& name, QObject* obj = nullptr)
+    {
+        return model->addProperty(path, obj ? obj : gadget.get(), name, QString());
+    }
+    QModelIndex indexOf(QPropertyViewItem* item, int column = 0)
+    {
+        return model->indexFromItem(item, column);
+    }
+
+    std::unique_ptr<Gadget> gadget;
+    std::unique_ptr<QPropertyViewModel> model;
+    // Watches every change the model announces; fails the test on the first inconsistency.
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<QSortFilterProxyModel> proxy;
+    std::unique_ptr<QAbstractItemModelTester> proxyTester;
+};
+
+void tst_PropertyViewModel::init()
+{
+    gadget.reset(new Gadget);
+    model.reset(new QPropertyViewModel);
+    tester.reset(new QAbstractItemModelTester(model.get()));
+    proxy.reset(new QSortFilterProxyModel);
+    proxy->setSourceModel(model.get());
+    proxyTester.reset(new QAbstractItemModelTester(proxy.get()));
+}
+
+void tst_PropertyViewModel::cleanup()
+{
+    proxyTester.reset();
+    proxy.reset();
+    tester.reset();
+    model.reset();
+    gadget.reset();
+}
+
+void tst_PropertyViewModel::buildingPaths_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("expected"); // name paths of all items, depth first
+    QTest::newRow("shared group") << QStringList{"A/B", "A/C"}
+                                  << QStringList{"A", "A/B", "A/B/width", "A/C", "A/C/width"};
+    QTest::newRow("empty parts dropped") << QStringList{"/A//B/", "A/B"}
+                                         << QStringList{"A", "A/B", "A/B/width", "A/B/width"};
+    QTest::newRow("top level") << QStringList{""} << QStringList{"width"};
+}
+
+static void collect(const QPropertyViewItem* item, QStringList& out)
+{
+    for (const QPropertyViewItem* c : item->children()) {
+        out << c->path(QStringLiteral("/"), false, nullptr);
+        collect(c, out);
+    }
+}
+
+void tst_PropertyViewModel::buildingPaths()
+{
+    QFETCH(QStringList, paths);
+    for (const QString& path : paths)
+        add(path, QStringLiteral("width"));
+    QStringList all;
+    collect(model->root(), all);
+    QFETCH(QStringList, expected);
+    QCOMPARE(all, expected);
+}
+
+void tst_PropertyViewModel::propertyPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("by names") << "Geometry.Size.width" << true;
+    QTest::newRow("by alias") << "Geometry.Size.W" << true;
+    QTest::newRow("empty middle part") << "Geometry..width" << false;
+    QTest::newRow("empty path") << "" << false;
+    QTest::newRow("unknown") << "Geometry.Size.height" << false;
+}
+
+void tst_PropertyViewModel::propertyPaths()
+{
+    model->addProperty(QStringLiteral("Geometry/Size"), gadget.get(), QStringLiteral("width"),
+                       QStringLiteral("W"));
+    QFETCH(QString, path);
+    QFETCH(bool, found);
+    QVariant value;
+    QCOMPARE(model->getProperty(gadget.get(), path, value), found);
+    QCOMPARE(value, found ? QVariant(10) : QVariant());
+    QCOMPARE(model->propertyItem(gadget.get(), path, false) != nullptr, found);
+    QCOMPARE(model->setProperty(gadget.get(), path, 20), found);
+    QCOMPARE(gadget->width(), found ? 20 : 10);
+}
+
+void tst_PropertyViewModel::hiddenItems()
+{
+    QPropertyViewItem* width = add(QStringLiteral("G"), QStringLiteral("width"));
+    QPropertyViewItem* ratio = add(QStringLiteral("G"), QStringLiteral("ratio"));
+    QPropertyViewItem* alone = add(QStringLiteral("H"), QStringLiteral("label"));
+    QSignalSpy resets(model.get(), SIGNAL(modelReset()));
+    width->setHidden(true);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(model->rowCount(indexOf(ratio->parent())), 1);
+    QVERIFY(!indexOf(width).isValid());
+    QCOMPARE(indexOf(ratio).row(), 0);
+    QVERIFY(!model->propertyItem(gadget.get(), QStringLiteral("G.width"), false));
+    QCOMPARE(model->propertyItem(gadget.get(), QStringLiteral("G.width"), true), width);
+    QVariant value;
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("G.width"), value));
+    QVERIFY(model->setProperty(gadget.get(), QStringLiteral("G.width"), 5));
+    QCOMPARE(gadget->width(), 5);
+
+    // A group whose children are all hidden has no row either.
+    alone->setHidden(true);
+    QVERIFY(!indexOf(alone->parent()).isValid());
+    QCOMPARE(model->rowCount(), 1);
+
+    // Showing hidden items brings every row back, and is announced.
+    model->setShowHidden(true);
+    QCOMPARE(resets.count(), 3);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(indexOf(width).row(), 0);
+    QCOMPARE(indexOf(ratio).row(), 1);
+    QCOMPARE(model->parent(indexOf(alone)), indexOf(alone->parent()));
+    // Hiding while hidden items are shown changes no row: nothing to announce.
+    ratio->setHidden(true);
+    QCOMPARE(resets.count(), 3);
+    model->setShowHidden(false);
+    QCOMPARE(model->rowCount(), 0);
+}
+
+void tst_PropertyViewModel::hideProperty()
+{
+    QPropertyViewItem* width = add(QStringLiteral("A/B"), QStringLiteral("width"));
+    add(QStringLiteral("A"), QStringLiteral("ratio"));
+    model->hideProperty(QStringLiteral("A/B/width"), gadget.get());
+    QVERIFY(!width->isHidden());
+    model->hideProperty(QStringLiteral("A/B"), gadget.get());
+    QVERIFY(width->parent()->isHidden());
+    QCOMPARE(model->rowCount(indexOf(width->parent()->parent())), 1);
+}
+
+void tst_PropertyViewModel::objectRoot()
+{
+    Gadget other;
+    add(QStringLiteral("First"), QStringLiteral("width"), &other);
+    QPropertyViewItem* width = add(QStringLiteral("Obj/Geometry"), QStringLiteral("width"));
+    QCOMPARE(model->propertyItem(gadget.get(), QStringLiteral("Obj.Geometry.width"), false), width);
+    model->setObjectRoot(QStringLiteral("Obj"), gadget.get());
+    QCOMPARE(model->propertyItem(gadget.get(), QStringLiteral("Geometry.width"), false), width);
+    QVERIFY(!model->propertyItem(gadget.get(), QStringLiteral("Obj.Geometry.width"), false));
+    // A base that does not exist yet is made (and announced).
+    model->setShowHidden(true);
+    model->setObjectRoot(QStringLiteral("New/Base"), &other);
+    QCOMPARE(model->rowCount(), 3);
+}
+
+void tst_PropertyViewModel::objectBaseSearchOrder()
+{
+    Gadget other;
+    model->addProperty(QStringLiteral("X/Y/M1"), &other, QStringLiteral("ratio"), QString());
+    QPropertyViewItem* width = add(QStringLiteral("X/M2"), QStringLiteral("width"));
+    model->setObjectRoot(QStringLiteral("X/Y/M1"), gadget.get());
+    model->setObjectRoot(QStringLiteral("X/M2"), gadget.get());
+    QVariant value;
+    // X's children are looked at before anything below Y, so M2 is the base.
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("width"), value));
+    QVERIFY(!model->getProperty(gadget.get(), QStringLiteral("ratio"), value));
+    // A base without rows is passed over.
+    width->setHidden(true);
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("ratio"), value));
+    QCOMPARE(value, QVariant(0.5));
+    width->setHidden(false);
+    // A property of the object among the root's children makes the root the base.
+    add(QString(), QStringLiteral("label"));
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("label"), value));
+    QVERIFY(model->getProperty(gadget.get(), QStringLiteral("X.M2.width"), value));
+    QCOMPARE(value, QVariant(10));
+    QVERIFY(!model->propertyItem(static_cast<const QObject*>(nullptr), QStringLiteral("label"), true));
+}
+
+void tst_PropertyViewModel::itemDeletedByHost()
+{
+    QPropertyViewItem* width = add(QStringLiteral("A"), QStringLiteral("width"));
+    QPropertyViewItem* ratio = add(QStringLiteral("A"), QStringLiteral("ratio"));
+    delete width;
+    QCOMPARE(ratio->parent()->numChildren(), 1);
+    QCOMPARE(indexOf(ratio).row(), 0);
+    QVariant value;
+    QVERIFY(!model->getProperty(gadget.get(), QStringLiteral("A.width"), value));
+    ratio->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(model->rowCount(), 0);
+}
+
+void tst_PropertyViewModel::removeAndClear()
+{
+    QPropertyViewItem* width = add(QStringLiteral("A/B"), QStringLiteral("width"));
+    add(QStringLiteral("A/C"), QStringLiteral("ratio"));
+    add(QStringLiteral("D"), QStringLiteral("label"));
+    model->removeProperties(QString(), nullptr); // the root stays
+    QCOMPARE(model->rowCount(), 2);
+    QPointer<QPropertyViewItem> watch(width);
+    model->removeProperties(QStringLiteral("A/B"), nullptr);
+    QVERIFY(!watch);
+    QModelIndex a = model->index(0, 0);
+    QCOMPARE(model->rowCount(a), 1);
+    QCOMPARE(model->item(model->index(0, 0, a))->name(), QStringLiteral("C"));
+    model->clear();
+    QCOMPARE(model->rowCount(), 0);
+    QVERIFY(model->root());
+    add(QString(), QStringLiteral("width"));
+    QCOMPARE(model->rowCount(), 1);
+}
+
+void tst_PropertyViewModel::changedValues()
+{
+    model->addProperty(QStringLiteral("G"), gadget.get(), QStringLiteral("width"), QStringLiteral("W"));
+    add(QStringLiteral("G"), QStringLiteral("shape"));
+    add(QStringLiteral("G"), QStringLiteral("locked"));
+    std::map<QString, QVariant> values;
+    model->getChangedNameValues(values, false);
+    QVERIFY(values.empty());
+
+    gadget->setWidth(42);
+    gadget->setShape(Gadget::Triangle);
+    model->getChangedNameValues(values, false);
+    QCOMPARE(values.size(), size_t(2));
+    QCOMPARE(values[QStringLiteral("G.W")], QVariant(QStringLiteral("42")));
+
+    std::map<QString, QVariant> script;
+    model->getChangedNameValues(script, true);
+    QCOMPARE(script[QStringLiteral("G.shape")], QVariant(QStringLiteral("Triangle")));
+
+    // Relative to the object's base and filtered by object.
+    Gadget other;
+    add(QStringLiteral("Other"), QStringLiteral("width"), &other);
+    other.setWidth(1);
+    model->setObjectRoot(QStringLiteral("Other"), &other);
+    std::map<QString, QVariant> mine;
+    model->getChangedNameValues(&other, mine, false);
+    QCOMPARE(mine.size(), size_t(1));
+    QCOMPARE(mine[QStringLiteral("width")], QVariant(QStringLiteral("1")));
+
+    gadget->setWidth(10);
+    gadget->setShape(Gadget::Circle);
+    std::map<QString, QVariant> none;
+    model->getChangedNameValues(gadget.get(), none, false);
+    QVERIFY(none.empty());
+}
+
+void tst_PropertyViewModel::heldValues()
+{
+    QPropertyViewItem* width = add(QStringLiteral("G"), QStringLiteral("width"));
+    QPropertyViewItem* ratio = add(QStringLiteral("G"), QStringLiteral("ratio"));
+    model->setAutoUpdate(false);
+    QSignalSpy changes(model.get(), SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)));
+    QVERIFY(model->setData(indexOf(width, 1), 50, Qt::EditRole));
+    QVERIFY(model->setData(indexOf(ratio, 1), 2.5, Qt::EditRole));
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(gadget->width(), 10);
+    QCOMPARE(model->data(indexOf(width, 1)), QVariant(50));
+    QCOMPARE(model->data(indexOf(width, 0), Qt::BackgroundRole), QVariant(QColor(240, 100, 100)));
+
+    std::vector<QPropertyViewItem*> dirty;
+    model->getDirtyItems(model->root(), dirty);
+    QCOMPARE(dirty, (std::vector<QPropertyViewItem*>{width, ratio}));
+
+    model->updateDirty();
+    QCOMPARE(gadget->width(), 50);
+    QCOMPARE(gadget->ratio(), 2.5);
+    QVERIFY(!width->isDirty());
+    QVERIFY(!model->data(indexOf(width, 0), Qt::BackgroundRole).isValid());
+    QCOMPARE(changes.count(), 4);
+    // A click that toggles a value is announced for the whole row.
+    QPropertyViewItem* enabled = add(QStringLiteral("G"), QStringLiteral("enabled"));
+    changes.clear();
+    QVERIFY(enabled->click());
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.last().at(0).toModelIndex(), indexOf(enabled, 0));
+    QCOMPARE(changes.last().at(1).toModelIndex(), indexOf(enabled, 1));
+
+    // A value the item refuses still reports success through the model.
+    QPropertyViewItem* locked = add(QStringLiteral("G"), QStringLiteral("locked"));
+    QVERIFY(model->setData(indexOf(locked, 1), false, Qt::EditRole));
+    QVERIFY(!locked->isDirty());
+    QVERIFY(!model->setData(indexOf(width, 0), 1, Qt::EditRole));
+}
+
+void tst_PropertyViewModel::roles()
+{
+    QPropertyViewItem* width = model->addProperty(QStringLiteral("G"), gadget.get(), QStringLiteral("width"),
+                                                  QStringLiteral("W"));
+    QCOMPARE(model->data(indexOf(width, 0)), QVariant(QStringLiteral("width")));
+    QCOMPARE(model->data(indexOf(width, 1), Qt::EditRole), QVariant(10));
+    QCOMPARE(model->data(indexOf(width, 1), Qt::ToolTipRole), QVariant(width->valueTip(true)));
+    QVERIFY(!model->data(indexOf(width, 1), Qt::BackgroundRole).isValid());
+    QCOMPARE(model->headerData(0, Qt::Horizontal), QVariant(QStringLiteral("Name")));
+    QCOMPARE(model->headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Value")));
+    QVERIFY(!model->headerData(0, Qt::Vertical).isValid());
+    QCOMPARE(model->flags(indexOf(width, 1)), Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    QCOMPARE(model->flags(indexOf(width->parent(), 1)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QCOMPARE(model->flags(QModelIndex()), Qt::NoItemFlags);
+    QCOMPARE(model->item(QModelIndex()), model->root());
+}
+
+void tst_PropertyViewModel::valueColumnHasNoChildren()
+{
+    QPropertyViewItem* width = add(QStringLiteral("G"), QStringLiteral("width"));
+    const QModelIndex group1 = indexOf(width->parent(), 1);
+    QCOMPARE(model->rowCount(group1), 0);
+    QVERIFY(!model->hasChildren(group1));
+    QVERIFY(!model->index(0, 0, group1).isValid());
+    QVERIFY(model->hasChildren(indexOf(width->parent(), 0)));
+    QVERIFY(!model->index(0, 2).isValid());
+    QVERIFY(!model->index(1, 0).isValid());
+}
+
+void tst_PropertyViewModel::refreshAnnouncesNoInsertion()
+{
+    add(QStringLiteral("A"), QStringLiteral("width"));
+    add(QStringLiteral("B"), QStringLiteral("width"));
+    QSignalSpy inserted(model.get(), SIGNAL(rowsInserted(QModelIndex,int,int)));
+    QSignalSpy changed(model.get(), SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)));
+    model->refresh();
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), model->index(0, 0));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), model->index(1, 1));
+    QCOMPARE(model->rowCount(), 2);
+    model->clear();
+    model->refresh();
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_PropertyViewModel::staleIndex()
+{
+    QPropertyViewItem* width = add(QStringLiteral("A"), QStringLiteral("width"));
+    const QModelIndex index = indexOf(width);
+    bool valid = false;
+    QCOMPARE(model->item(index, valid), width);
+    QVERIFY(valid);
+    QCOMPARE(model->item(QModelIndex(), valid), nullptr);
+    QVERIFY(valid);
+    model->clear();
+    // The index now points to freed memory: it must be recognised without being read.
+    valid = true;
+    QCOMPARE(model->item(index, valid), nullptr);
+    QVERIFY(!valid);
+}
+
+void tst_PropertyViewModel::destroyedObjectWhileShown()
+{
+    auto doomed = std::make_unique<Gadget>();
+    QPropertyViewItem* width = add(QStringLiteral("A"), QStringLiteral("width"), doomed.get());
+    add(QStringLiteral("A"), QStringLiteral("ratio"));
+    doomed.reset();
+    // The row stays (nothing announced its removal) and shows an empty value.
+    QCOMPARE(model->rowCount(indexOf(width->parent())), 2);
+    QVERIFY(!model->data(indexOf(width, 1)).isValid());
+    QVERIFY(model->data(indexOf(width, 1), Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(model->setData(indexOf(width, 1), 3, Qt::EditRole));
+    std::map<QString, QVariant> values;
+    model->getChangedNameValues(values, false);
+    QCOMPARE(values.size(), size_t(1)); // the dead value text differs from the initial one
+    // Rows do not vanish behind the views' backs when other parts of the tree change.
+    add(QStringLiteral("A"), QStringLiteral("label"));
+    QCOMPARE(model->rowCount(indexOf(width->parent())), 3);
+}
+
+void tst_PropertyViewModel::namesAndPaths()
+{
+    model->addProperty(QStringLiteral("G/S"), gadget.get(), QStringLiteral("width"), QStringLiteral("W"));
+    QPropertyViewItem* ratio = add(QStringLiteral("G"), QStringLiteral("ratio"));
+    add(QStringLiteral("G"), QStringLiteral("label"));
+    ratio->setHidden(true);
+    QString path;
+    QVERIFY(model->nameToPath(gadget.get(), QStringLiteral("width"), path));
+    QCOMPARE(path, QStringLiteral("G.S.W"));
+    QVERIFY(!model->nameToPath(gadget.get(), QStringLiteral("bogus"), path));
+    QStringList names;
+    model->objectNames(gadget.get(), names, false);
+    QCOMPARE(names, (QStringList{"G.S.W", "G.label"}));
+    names.clear();
+    model->objectNames(gadget.get(), names, true);
+    QCOMPARE(names, (QStringList{"G.S.W", "G.ratio", "G.label"}));
+    QVariant tcl;
+    QVERIFY(model->getTclProperty(gadget.get(), QStringLiteral("G.label"), tcl));
+    QCOMPARE(tcl, QVariant(QStringLiteral("hello")));
+}
+
+void tst_PropertyViewModel::manyProperties()
+{
+    // Testers walk the whole model on every change: detach them for the bulk load.
+    proxyTester.reset();
+    tester.reset();
+    const int groups = 100;
+    const int perGroup = 1000;
+    std::vector<Gadget> objects(10);
+    QElapsedTimer timer;
+    timer.start();
+    QPropertyViewItem* last = nullptr;
+    for (int g = 0; g < groups; ++g) {
+        const QString path = QStringLiteral("Group%1/Sub").arg(g);
+        for (int i = 0; i < perGroup; ++i) {
+            last = model->addProperty(path, &objects[size_t(i % 10)], QStringLiteral("width"), QString());
+            if (i % 100 == 0)
+                QCOMPARE(model->rowCount(), g + 1); // views ask between additions
+        }
+    }
+    QCOMPARE(model->rowCount(), groups);
+    const QModelIndex sub = model->index(0, 0, model->index(groups - 1, 0));
+    QCOMPARE(model->rowCount(sub), perGroup);
+    const QModelIndex lastIndex = model->index(perGroup - 1, 1, sub);
+    QCOMPARE(model->item(lastIndex), last);
+    QCOMPARE(model->indexFromItem(last, 1), lastIndex);
+    QCOMPARE(model->parent(lastIndex), sub);
+    QCOMPARE(model->data(lastIndex), QVariant(10));
+    qInfo("100000 properties built and looked up in %lld ms", timer.elapsed());
+    tester.reset(new QAbstractItemModelTester(model.get()));
+}
+
+QTEST_MAIN(tst_PropertyViewModel)
+#include "tst_propertyviewmodel.moc"

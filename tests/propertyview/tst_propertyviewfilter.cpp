@@ -1,0 +1,276 @@
+#include "PropertyViewFixture.h"
+
+#include <QtCore/QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+// The rows the proxy shows, as "Group(child,Group(child))", names by alias.
+QString shownRows(QAbstractItemModel* proxy, const QModelIndex& parent = QModelIndex())
+{
+    QStringList rows;
+    for (int row = 0; row < proxy->rowCount(parent); ++row) {
+        const QModelIndex index = proxy->index(row, 0, parent);
+        auto* filter = qobject_cast<QPropertyViewFilter*>(proxy);
+        QString text = filter->view()->getModelItem(index, true)->aliasName();
+        if (proxy->rowCount(index) > 0)
+            text += QLatin1Char('(') + shownRows(proxy, index) + QLatin1Char(')');
+        rows << text;
+    }
+    return rows.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class tst_PropertyViewFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void decoratesPattern_data();
+    void decoratesPattern();
+    void filtersRows_data();
+    void filtersRows();
+    void expandsAfterSetFilter();
+    void keepsResultsAcrossAliasChanges();
+    void dropsResultsWithDeletedItems_data();
+    void dropsResultsWithDeletedItems();
+    void mutationsKeepModelsConsistent();
+    void directQueries();
+    void growsLinearly();
+
+private:
+    void populate();
+    Sample sample;
+    std::unique_ptr<ShownTree> shown;
+    QPropertyViewTree* tree = nullptr;
+};
+
+void tst_PropertyViewFilter::init()
+{
+    shown.reset();
+    shown.reset(new ShownTree);
+    tree = &shown->tree;
+}
+
+void tst_PropertyViewFilter::populate()
+{
+    tree->addProperty(QStringLiteral("Geometry"), &sample, QStringLiteral("width"));
+    tree->addProperty(QStringLiteral("Geometry/Size"), &sample, QStringLiteral("ratio"));
+    tree->addProperty(QStringLiteral("Text"), &sample, QStringLiteral("label"));
+    tree->addProperty(QStringLiteral("Text"), &sample, QStringLiteral("shape"),
+                      QStringLiteral("Form"));
+    tree->propertyModel()->setObjectRoot(QStringLiteral("Empty"), &sample);
+    tree->propertyModel()->reset();
+}
+
+void tst_PropertyViewFilter::decoratesPattern_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "abc" << "*abc*";
+    QTest::newRow("trailing asterisk") << "abc*" << "*abc*";
+    QTest::newRow("leading asterisk") << "*abc" << "*abc*";
+    QTest::newRow("lone asterisk") << "*" << "*";
+}
+
+void tst_PropertyViewFilter::decoratesPattern()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    tree->setFilter(text);
+    QCOMPARE(tree->filterModel()->filter(), stored);
+    QCOMPARE(tree->filterModel()->property("filter").toString(), stored);
+}
+
+void tst_PropertyViewFilter::filtersRows_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("matchPath");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("no filter") << "" << true << "Geometry(width,Size(ratio)),Text(label,Form)";
+    QTest::newRow("property name") << "width" << true << "Geometry(width)";
+    QTest::newRow("group name by path") << "Geometry" << true << "Geometry(width,Size(ratio))";
+    QTest::newRow("group name without path") << "Geometry" << false << "";
+    QTest::newRow("inner group") << "Size" << true << "Geometry(Size(ratio))";
+    QTest::newRow("case-sensitive") << "WIDTH" << true << "";
+    QTest::newRow("question mark") << "r?tio" << true << "Geometry(Size(ratio))";
+    QTest::newRow("character set") << "[lw]" << true << "Geometry(width),Text(label)";
+    QTest::newRow("alias") << "Form" << true << "Text(Form)";
+    QTest::newRow("name behind alias") << "shape" << true << "";
+    QTest::newRow("own name without path") << "a" << false << "Geometry(Size(ratio)),Text(label)";
+}
+
+void tst_PropertyViewFilter::filtersRows()
+{
+    QFETCH(QString, filter);
+    QFETCH(bool, matchPath);
+    QFETCH(QString, rows);
+
+    populate();
+    tree->filterModel()->setMatchPath(matchPath);
+    tree->setFilter(filter);
+    QCOMPARE(shownRows(tree->model()), rows);
+}
+
+void tst_PropertyViewFilter::expandsAfterSetFilter()
+{
+    populate();
+    tree->collapseAll();
+    tree->setFilter(QStringLiteral("ratio"));
+    const QModelIndex geometry = shown->proxyRow(0);
+    QVERIFY(tree->isExpanded(geometry));
+    QVERIFY(tree->isExpanded(tree->model()->index(0, 0, geometry)));
+    tree->collapseAll();
+    tree->setFilter(QString());
+    QVERIFY(tree->isExpanded(shown->proxyRow(0)));
+    QVERIFY(tree->isExpanded(shown->proxyRow(1)));
+}
+
+void tst_PropertyViewFilter::keepsResultsAcrossAliasChanges()
+{
+    populate();
+    tree->setFilter(QStringLiteral("width"));
+    QCOMPARE(shownRows(tree->model()), QStringLiteral("Geometry(width)"));
+
+    QPropertyViewItem* width = tree->propertyModel()->propertyItem(
+        &sample, QStringLiteral("Geometry.width"), true);
+    width->setAlias(QStringLiteral("breadth"));
+    // A value change makes the proxy decide the row again, from the kept result.
+    QVERIFY(tree->setProperty(&sample, QStringLiteral("Geometry.breadth"), 5));
+    QCOMPARE(shownRows(tree->model()), QStringLiteral("Geometry(breadth)"));
+
+    tree->setFilter(QStringLiteral("width"));
+    QCOMPARE(shownRows(tree->model()), QString());
+}
+
+void tst_PropertyViewFilter::dropsResultsWithDeletedItems_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("removed and re-added") << "remove" << "Geometry(width)";
+    QTest::newRow("cleared and rebuilt") << "clear" << "Geometry(width)";
+    QTest::newRow("added beside") << "add" << "Geometry(width),Other(width)";
+}
+
+void tst_PropertyViewFilter::dropsResultsWithDeletedItems()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, rows);
+
+    populate();
+    tree->setFilter(QStringLiteral("width"));
+    QPropertyViewModel* model = tree->propertyModel();
+    if (change == QLatin1String("remove")) {
+        // The new items may well take the addresses of the deleted ones.
+        model->removeProperties(QStringLiteral("Text"), &sample);
+        model->removeProperties(QStringLiteral("Geometry"), &sample);
+        tree->addProperty(QStringLiteral("Text"), &sample, QStringLiteral("label"));
+        tree->addProperty(QStringLiteral("Geometry"), &sample, QStringLiteral("width"));
+        model->removeProperties(QStringLiteral("Text"), &sample);
+    } else if (change == QLatin1String("clear")) {
+        tree->clear();
+        tree->addProperty(QStringLiteral("Geometry"), &sample, QStringLiteral("width"));
+        tree->addProperty(QStringLiteral("Text"), &sample, QStringLiteral("label"));
+    } else {
+        tree->addProperty(QStringLiteral("Other"), &sample, QStringLiteral("width"));
+    }
+    QCOMPARE(shownRows(tree->model()), rows);
+}
+
+void tst_PropertyViewFilter::mutationsKeepModelsConsistent()
+{
+    // The fixture's testers check both models after every step.
+    auto* other = new Sample;
+    populate();
+    tree->addProperty(QStringLiteral("Other"), other, QStringLiteral("width"));
+    tree->expandAll();
+    tree->setFilter(QStringLiteral("width"));
+    tree->propertyModel()->hideProperty(QStringLiteral("Geometry"), &sample);
+    tree->propertyModel()->reset();
+    QCOMPARE(shownRows(tree->model()), QStringLiteral("Other(width)"));
+    tree->setShowHidden(true);
+    tree->setFilter(QStringLiteral("width"));
+    QCOMPARE(shownRows(tree->model()), QStringLiteral("Geometry(width),Other(width)"));
+    delete other;
+    tree->setFilter(QStringLiteral("*"));
+    tree->setShowHidden(false);
+    tree->propertyModel()->refresh();
+    tree->setFilter(QString());
+    tree->propertyModel()->removeProperties(QStringLiteral("Text"), &sample);
+    tree->setFilter(QStringLiteral("ratio"));
+    tree->clear();
+    QCOMPARE(tree->model()->rowCount(), 0);
+    populate();
+    QCOMPARE(shownRows(tree->model()), QStringLiteral("Geometry(Size(ratio))"));
+    tree->setFilter(QString());
+    QCOMPARE(tree->model()->rowCount(), 2);
+}
+
+void tst_PropertyViewFilter::directQueries()
+{
+    populate();
+    QPropertyViewFilter* filter = tree->filterModel();
+    QPropertyViewModel* model = tree->propertyModel();
+    filter->setFilter(QStringLiteral("ratio"));
+    const QModelIndex geometry = model->index(0, 0);
+    const QModelIndex width = model->index(0, 0, geometry);
+    QVERIFY(filter->acceptsItem(geometry)); // group items always pass on their own
+    QVERIFY(!filter->acceptsItem(width));
+    QVERIFY(filter->anyChildMatch(geometry));
+    QVERIFY(filter->anyChildMatch(QModelIndex()));
+    QVERIFY(!filter->anyChildMatch(model->index(1, 0)));
+
+    QVERIFY(!filter->isMatchParent());
+    QVERIFY(filter->setProperty("matchParent", true));
+    QVERIFY(filter->isMatchParent());
+    QVERIFY(filter->setProperty("matchPath", false));
+    QVERIFY(!filter->isMatchPath());
+    QCOMPARE(filter->view(), tree);
+}
+
+void tst_PropertyViewFilter::growsLinearly()
+{
+    // Filtering and expanding all of n properties must cost about n, not n squared: the
+    // same work on four times the properties may take at most about four times as long.
+    const auto measure = [](int groups) {
+        QPropertyViewTree view;
+        view.resize(300, 300);
+        view.show();
+        QPropertyViewModel* model = view.propertyModel();
+        std::vector<std::unique_ptr<Sample>> objects;
+        for (int g = 0; g < groups; ++g) {
+            objects.emplace_back(new Sample);
+            for (const char* name : {"width", "ratio", "label", "color", "shape"}) {
+                for (int i = 0; i < 20; ++i)
+                    model->addProperty(QStringLiteral("Group%1/Sub%2").arg(g).arg(i % 4),
+                                       objects.back().get(), QLatin1String(name));
+            }
+        }
+        QElapsedTimer timer;
+        timer.start();
+        view.setFilter(QStringLiteral("Sub1.w"));
+        view.viewport()->grab();
+        view.setFilter(QStringLiteral("a"));
+        view.expandAll();
+        view.viewport()->grab();
+        view.setFilter(QString());
+        view.collapseAll();
+        view.viewport()->grab();
+        return double(timer.nsecsElapsed());
+    };
+    measure(20); // warm up
+    const double small = measure(100);  // 10,000 properties
+    const double large = measure(400);  // 40,000 properties
+    qInfo("filtering 10k: %.0f ms, 40k: %.0f ms", small / 1e6, large / 1e6);
+    QVERIFY2(large < small * 8, qPrintable(QStringLiteral("%1 vs %2").arg(large).arg(small)));
+}
+
+QTEST_MAIN(tst_PropertyViewFilter)
+#include "tst_propertyviewfilter.moc"
