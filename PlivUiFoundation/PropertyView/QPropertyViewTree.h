@@ -52,6 +52,7 @@ public:
     void clear();
     bool getProperty(const QObject* obj, const QString& name, QVariant& value) const;
     bool setProperty(QObject* obj, const QString& name, const QVariant& value);
+    using QObject::setProperty; // the tree's own Qt properties stay writable by name
     bool isShowHidden() const;
 
     /** The item of a proxy index (mapped true) or of a model index (mapped false). */

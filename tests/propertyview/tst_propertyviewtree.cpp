@@ -75,7 +75,9 @@ private slots:
     void addPropertyBuildsGroups();
     void editThroughEditors_data();
     void editThroughEditors();
+    void escapeCommitsAndCloses_data();
     void escapeCommitsAndCloses();
+    void colourMenuClosesEditor();
     void heldValuesWithAutoUpdateOff();
     void contextMenuEntries_data();
     void contextMenuEntries();
@@ -163,6 +165,9 @@ void tst_PropertyViewTree::constructionDefaults()
     QVERIFY(tree->header()->stretchLastSection());
     QCOMPARE(tree->contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(!tree->isItemMenu());
+    QVERIFY(tree->setProperty("itemMenu", true));
+    QVERIFY(tree->isItemMenu());
+    tree->setItemMenu(false);
     QVERIFY(!tree->isMouseHighlight());
     QVERIFY(tree->isResizeOnShow());
     QVERIFY(!tree->isShowHidden());
@@ -255,19 +260,50 @@ void tst_PropertyViewTree::editThroughEditors()
     QVERIFY(!delegate->isEditing());
 }
 
+void tst_PropertyViewTree::escapeCommitsAndCloses_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::newRow("spin box") << "width";
+    QTest::newRow("line edit") << "label";
+    QTest::newRow("combo box") << "shape";
+    QTest::newRow("check box") << "visible";
+    QTest::newRow("colour edit") << "color";
+}
+
 void tst_PropertyViewTree::escapeCommitsAndCloses()
 {
-    QPropertyViewItem* item = addItem(QStringLiteral("Geometry"), &sample, QStringLiteral("width"));
-    auto* spin = qobject_cast<QSpinBox*>(openEditor(item));
-    QVERIFY(spin);
-    spin->setValue(9);
-    QCOMPARE(sample.width(), 9);
-    const QPointer<QSpinBox> guard(spin);
-    QTest::keyClick(spin, Qt::Key_Escape);
+    QFETCH(QString, property);
+
+    QPropertyViewItem* item = addItem(QStringLiteral("Geometry"), &sample, property);
+    QWidget* editor = openEditor(item);
+    QVERIFY(editor);
+    if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+        spin->setValue(9);
+        QCOMPARE(sample.width(), 9);
+    }
+    const QPointer<QWidget> guard(editor);
+    QWidget* target = editor->focusProxy() ? editor->focusProxy() : editor;
+    if (auto* colour = qobject_cast<QColorEdit*>(editor))
+        target = colour->lineEdit();
+    QTest::keyClick(target, Qt::Key_Escape);
     QTRY_VERIFY(!guard);
     auto* delegate = qobject_cast<QPropertyViewDelegate*>(tree->itemDelegate());
     QVERIFY(!delegate->isEditing());
-    QCOMPARE(sample.width(), 9);
+    if (property == QLatin1String("width"))
+        QCOMPARE(sample.width(), 9);
+}
+
+void tst_PropertyViewTree::colourMenuClosesEditor()
+{
+    QPropertyViewItem* item = addItem(QStringLiteral("Style"), &sample, QStringLiteral("color"));
+    const QPointer<QColorEdit> edit = qobject_cast<QColorEdit*>(openEditor(item));
+    QVERIFY(edit);
+    QVERIFY(edit->autoFillBackground());
+    edit->setColorName(QStringLiteral("#102030"));
+    QMetaObject::invokeMethod(edit, "colorChanged", Q_ARG(QColor, QColor(0x10, 0x20, 0x30)));
+    QMetaObject::invokeMethod(edit, "menuHidden");
+    QTRY_VERIFY(!edit);
+    QCOMPARE(sample.color(), QColor(0x10, 0x20, 0x30));
 }
 
 void tst_PropertyViewTree::heldValuesWithAutoUpdateOff()
@@ -635,6 +671,7 @@ void tst_PropertyViewTree::goneWhileShownOrEdited_data()
     QTest::newRow("object destroyed") << "object";
     QTest::newRow("tree cleared") << "clear";
     QTest::newRow("group removed") << "remove";
+    QTest::newRow("tree destroyed") << "tree";
 }
 
 void tst_PropertyViewTree::goneWhileShownOrEdited()
@@ -653,6 +690,12 @@ void tst_PropertyViewTree::goneWhileShownOrEdited()
         spin->setValue(3);
         QCOMPARE(shown->proxyIndex(item, 1).data(), QVariant());
         QCOMPARE(item->valueTip(true), QString());
+    } else if (what == QLatin1String("tree")) {
+        shown.reset();
+        QTRY_VERIFY(!spin);
+        victim->setWidth(1);
+        delete victim;
+        return;
     } else if (what == QLatin1String("clear")) {
         tree->clear();
     } else {
