@@ -1,0 +1,46 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGET_H
+#define PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGET_H
+
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+
+#include <QtCore/QList>
+#include <QtCore/QVariant>
+#include <QtWidgets/QFrame>
+
+class QModelIndex;
+class QTextEdit;
+class QVBoxLayout;
+class QPropertyWidgetItem;
+class QPropertyWidgetView;
+
+/// A property grid in a frame, with a 65-pixel description pane below it that shows the
+/// caption (in bold) and the description of the current row as rich text.
+class PLIVUIFOUNDATION_EXPORT QPropertyWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit QPropertyWidget(QWidget* parent = nullptr);
+    ~QPropertyWidget() override;
+
+    /// See QPropertyWidgetView::addCategory().
+    QPropertyWidgetItem* addCategory(const QString& caption, QPropertyWidgetItem* item = nullptr);
+    QList<QPropertyWidgetItem*> categories() const;
+    void resetContent();
+    /// The grid, for everything else (items, findItem, its signals).
+    QPropertyWidgetView* view() const;
+
+Q_SIGNALS:
+    /// Re-emits the view's valueChanged.
+    void valueChanged(QPropertyWidgetItem* pItem, const QVariant& value);
+
+private Q_SLOTS:
+    void onCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+
+private:
+    QVBoxLayout* m_layout;
+    QPropertyWidgetView* m_view;
+    QTextEdit* m_descriptionPane;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGET_H

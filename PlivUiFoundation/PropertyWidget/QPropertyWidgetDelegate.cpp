@@ -1,0 +1,80 @@
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetDelegate_p.h"
+
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QLayout>
+
+namespace {
+constexpr int ValueColumn = 1;
+constexpr int ExtraRowHeight = 4;
+}
+
+QPropertyWidgetDelegate::QPropertyWidgetDelegate(QPropertyWidgetView* view)
+    : QItemDelegate(view)
+    , view(view)
+{
+}
+
+QPropertyWidgetDelegate::~QPropertyWidgetDelegate() = default;
+
+QPropertyWidgetItem* QPropertyWidgetDelegate::valueItem(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.column() != ValueColumn)
+        return nullptr;
+    return view->getModelItem(index);
+}
+
+void QPropertyWidgetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    if (index.column() == 0) {
+        QItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // Items paint with whatever pen they set; keep that from leaking into the next cell.
+    painter->save();
+    view->getModelItem(index)->paint(painter, option);
+    painter->restore();
+}
+
+QSize QPropertyWidgetDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QItemDelegate::sizeHint(option, index) + QSize(0, ExtraRowHeight);
+}
+
+QWidget* QPropertyWidgetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                               const QModelIndex& index) const
+{
+    QPropertyWidgetItem* item = valueItem(index);
+    if (!item || item->isCategory() || item->isReadOnly())
+        return nullptr;
+    QWidget* editor = item->createEditor(parent);
+    if (!editor)
+        return nullptr;
+    editor->updateGeometry();
+    if (QLayout* layout = editor->layout())
+        layout->invalidate();
+    return editor;
+}
+
+void QPropertyWidgetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (QPropertyWidgetItem* item = valueItem(index))
+        item->setEditorData(editor, item->value());
+}
+
+void QPropertyWidgetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                           const QModelIndex& index) const
+{
+    if (QPropertyWidgetItem* item = valueItem(index))
+        model->setData(index, item->editorData(editor), Qt::EditRole);
+}
+
+void QPropertyWidgetDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                   const QModelIndex& index) const
+{
+    if (index.column() == ValueColumn)
+        editor->setGeometry(option.rect);
+}

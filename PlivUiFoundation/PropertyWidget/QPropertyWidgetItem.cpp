@@ -1,0 +1,279 @@
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
+#include "PlivUiFoundation/QWidget/QLineEditWithButton.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionViewItem>
+
+QPropertyWidgetItem::QPropertyWidgetItem(const QString& caption)
+    : m_caption(caption)
+    , m_constraints(std::make_unique<QPropertyWidgetItemConstraints>(this))
+{
+    connect(this, &QPropertyWidgetItem::inplaceButtonClicked, this, &QPropertyWidgetItem::forwardInplaceButton);
+}
+
+QPropertyWidgetItem::~QPropertyWidgetItem()
+{
+    // Deleted directly while in a grid: leave the parent's list first, so no dangling row stays.
+    if (m_parent) {
+        if (m_model)
+            m_model->takeRow(m_parent, m_row);
+        else
+            m_parent->detachChild(m_row);
+    }
+    m_constraints.reset();
+    qDeleteAll(takeChildren());
+}
+
+QPropertyWidgetItem* QPropertyWidgetItem::addChildItem(QPropertyWidgetItem* item)
+{
+    if (!canAdopt(item))
+        return nullptr;
+    if (m_model)
+        return m_model->appendChild(this, item);
+    attachChild(item);
+    return item;
+}
+
+void QPropertyWidgetItem::removeChildItem(QPropertyWidgetItem* item)
+{
+    if (!item || item->m_parent != this)
+        return;
+    if (m_model) {
+        m_model->removeChild(this, item);
+        return;
+    }
+    delete detachChild(item->m_row);
+}
+
+void QPropertyWidgetItem::clear()
+{
+    if (m_model) {
+        m_model->clearChildren(this);
+        return;
+    }
+    qDeleteAll(takeChildren());
+}
+
+void QPropertyWidgetItem::expand()
+{
+    showExpanded(true);
+}
+
+void QPropertyWidgetItem::collapse()
+{
+    showExpanded(false);
+}
+
+void QPropertyWidgetItem::showExpanded(bool expanded)
+{
+    if (!m_model || !m_view)
+        return;
+    const QModelIndex index = m_model->indexOfItem(this, 0);
+    if (!index.isValid() || m_view->isExpanded(index) == expanded)
+        return;
+    m_view->setExpanded(index, expanded);
+    m_expanded = expanded;
+}
+
+QString QPropertyWidgetItem::caption() const { return m_caption; }
+void QPropertyWidgetItem::setCaption(const QString& caption) { m_caption = caption; }
+QString QPropertyWidgetItem::description() const { return m_description; }
+void QPropertyWidgetItem::setDescription(const QString& description) { m_description = description; }
+QVariant QPropertyWidgetItem::value() const { return m_value; }
+QPropertyWidgetEditorType QPropertyWidgetItem::editorType() const { return m_editorType; }
+void QPropertyWidgetItem::setEditorType(QPropertyWidgetEditorType type) { m_editorType = type; }
+unsigned int QPropertyWidgetItem::id() const { return m_id; }
+void QPropertyWidgetItem::setId(unsigned int id) { m_id = id; }
+bool QPropertyWidgetItem::isReadOnly() const { return m_readOnly; }
+void QPropertyWidgetItem::setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+bool QPropertyWidgetItem::isVisible() const { return m_visible; }
+void QPropertyWidgetItem::setVisible(bool visible) { m_visible = visible; }
+bool QPropertyWidgetItem::isCategory() const { return m_category; }
+bool QPropertyWidgetItem::isExpanded() const { return m_expanded; }
+QPropertyWidgetItem* QPropertyWidgetItem::parent() const { return m_parent; }
+const QList<QPropertyWidgetItem*>& QPropertyWidgetItem::children() const { return m_children; }
+QPropertyWidgetItemConstraints* QPropertyWidgetItem::constraints() const { return m_constraints.get(); }
+QPropertyWidgetView* QPropertyWidgetItem::view() const { return m_view; }
+
+void QPropertyWidgetItem::setValue(const QVariant& value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    if (m_model)
+        m_model->valueChanged(this);
+    // A receiver of the view's signal may remove this item from the grid.
+    const QPointer<QPropertyWidgetItem> self(this);
+    if (m_view)
+        emit m_view->valueChanged(this, value);
+    if (self)
+        emit valueChanged(value);
+}
+
+void QPropertyWidgetItem::paint(QPainter* painter, const QStyleOptionViewItem& option) const
+{
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(option.rect, option.palette.highlight());
+    painter->drawText(option.rect, 0, valueToDisplayText(m_value));
+}
+
+QWidget* QPropertyWidgetItem::createEditor(QWidget* parent)
+{
+    switch (m_editorType) {
+    case EditorType_LineEdit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("edit"));
+        return edit;
+    }
+    case EditorType_LineEditWithButton: {
+        auto* edit = new QLineEditWithButton(parent);
+        edit->setObjectName(QStringLiteral("edit"));
+        QAbstractButton* button = edit->inplaceButton();
+        connect(edit, &QLineEditWithButton::inplaceButtonClicked, this,
+                [this, button](QWidget*) { emit inplaceButtonClicked(button); });
+        return edit;
+    }
+    case EditorType_ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("comboBox"));
+        for (int i = 0; i < m_constraints->count(); ++i)
+            combo->addItem(m_constraints->constraintIcon(i), m_constraints->constraintText(i),
+                           m_constraints->constraintData(i));
+        return combo;
+    }
+    }
+    return nullptr;
+}
+
+QVariant QPropertyWidgetItem::editorData(QWidget* editor)
+{
+    switch (m_editorType) {
+    case EditorType_LineEdit:
+    case EditorType_LineEditWithButton:
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            return QVariant(edit->text());
+        break;
+    case EditorType_ComboBox:
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QVariant data = combo->currentData(Qt::UserRole);
+            return data.isValid() ? data : QVariant(combo->currentText());
+        }
+        break;
+    }
+    return QVariant();
+}
+
+void QPropertyWidgetItem::setEditorData(QWidget* editor, const QVariant& value) const
+{
+    switch (m_editorType) {
+    case EditorType_LineEdit:
+    case EditorType_LineEditWithButton:
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->setText(value.toString());
+        break;
+    case EditorType_ComboBox:
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const int i = combo->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            m_constraints->setCurrentIndex(i);
+            combo->setCurrentIndex(i);
+        }
+        break;
+    }
+}
+
+void QPropertyWidgetItem::leftButtonDown(const QPoint&)
+{
+}
+
+void QPropertyWidgetItem::onInplaceButtonClicked(QAbstractButton*)
+{
+}
+
+QString QPropertyWidgetItem::valueToDisplayText(const QVariant& value) const
+{
+    if (m_editorType == EditorType_ComboBox) {
+        const int i = m_constraints->findData(value);
+        if (i >= 0)
+            return m_constraints->constraintText(i);
+    }
+    return value.toString();
+}
+
+QVariant QPropertyWidgetItem::valueFromDisplayText(const QString& text) const
+{
+    if (m_editorType == EditorType_ComboBox) {
+        const int i = m_constraints->findText(text);
+        if (i >= 0)
+            return m_constraints->constraintData(i);
+    }
+    return QVariant(text);
+}
+
+void QPropertyWidgetItem::forwardInplaceButton(QAbstractButton* button)
+{
+    if (m_view && m_view->hasInplaceButtonReceivers())
+        emit m_view->inplaceButtonClicked(this, button);
+    else
+        onInplaceButtonClicked(button);
+}
+
+bool QPropertyWidgetItem::canAdopt(const QPropertyWidgetItem* item) const
+{
+    // A grid's root has no parent either, but it is never anybody's child.
+    if (!item || item->m_parent || (item->m_model && item == item->m_model->rootItem))
+        return false;
+    for (const QPropertyWidgetItem* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
+        if (ancestor == item)
+            return false;
+    }
+    return true;
+}
+
+void QPropertyWidgetItem::attachChild(QPropertyWidgetItem* child)
+{
+    child->m_parent = this;
+    child->m_row = m_children.size();
+    child->setGrid(m_model, m_view);
+    m_children.append(child);
+}
+
+QPropertyWidgetItem* QPropertyWidgetItem::detachChild(int row)
+{
+    QPropertyWidgetItem* child = m_children.takeAt(row);
+    for (int i = row; i < m_children.size(); ++i)
+        m_children[i]->m_row = i;
+    child->m_parent = nullptr;
+    child->m_row = -1;
+    return child;
+}
+
+QList<QPropertyWidgetItem*> QPropertyWidgetItem::takeChildren()
+{
+    QList<QPropertyWidgetItem*> children;
+    children.swap(m_children);
+    for (QPropertyWidgetItem* child : qAsConst(children)) {
+        child->m_parent = nullptr;
+        child->m_row = -1;
+    }
+    return children;
+}
+
+void QPropertyWidgetItem::setGrid(QPropertyWidgetModel* model, QPropertyWidgetView* view)
+{
+    // Iterative, so that deep chains of items cannot exhaust the stack.
+    QList<QPropertyWidgetItem*> pending{this};
+    while (!pending.isEmpty()) {
+        QPropertyWidgetItem* item = pending.takeLast();
+        item->m_model = model;
+        item->m_view = view;
+        pending.append(item->m_children);
+    }
+}

@@ -1,0 +1,148 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEM_H
+#define PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEM_H
+
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtWidgets/QAbstractButton>
+
+#include <memory>
+
+class QPainter;
+class QStyleOptionViewItem;
+class QWidget;
+class QPropertyWidgetItemConstraints;
+class QPropertyWidgetModel;
+class QPropertyWidgetView;
+
+/// The in-place editor a grid item makes. Any other value makes no editor.
+enum QPropertyWidgetEditorType : int {
+    EditorType_LineEdit = 1,             ///< a QLineEdit named "edit"
+    EditorType_LineEditWithButton = 2,   ///< a QLineEditWithButton named "edit"
+    EditorType_ComboBox = 3              ///< a QComboBox named "comboBox" listing the constraints
+};
+
+/// One row of a property grid: a category at the top level or a property beneath it.
+///
+/// The item holds what its row shows (caption, value) and edits, makes the in-place editor of
+/// its value cell, and paints that cell. Items are created without QObject parent and owned by
+/// the tree: add them with QPropertyWidgetView::addCategory() or addChildItem(), take them out
+/// with removeChildItem(), clear() or QPropertyWidgetView::resetContent(). Deleting an item
+/// that is in a grid takes it out of its parent first, announced to the view.
+///
+/// Subclasses change the value type, editor and display text by overriding the virtual
+/// operations; they may store m_value directly when a change must not be announced.
+class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItem : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QPropertyWidgetItem(const QString& caption);
+    /// Deletes the constraints and the whole subtree.
+    ~QPropertyWidgetItem() override;
+
+    /// Appends @p item as the last child, announced to the grid, and hands it and its subtree
+    /// this item's model and view. Returns @p item, or null when it is null, already has a
+    /// parent, or is this item or one of its ancestors.
+    QPropertyWidgetItem* addChildItem(QPropertyWidgetItem* item);
+    /// Deletes @p item with its subtree when it is a child of this item; otherwise nothing.
+    void removeChildItem(QPropertyWidgetItem* item);
+    /// Deletes all children, announced as one removal.
+    void clear();
+
+    /// Expands the row in the view unless it is shown expanded already; isExpanded() then
+    /// becomes true. Expanding with the mouse does not touch isExpanded().
+    void expand();
+    /// The mirror of expand().
+    void collapse();
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+    QString description() const;
+    void setDescription(const QString& description);
+    QVariant value() const;
+    QPropertyWidgetEditorType editorType() const;
+    void setEditorType(QPropertyWidgetEditorType type);
+    /// A number of the caller's choosing; QPropertyWidgetView::findItem() looks items up by it.
+    unsigned int id() const;
+    void setId(unsigned int id);
+    bool isReadOnly() const;
+    void setReadOnly(bool readOnly);
+    /// Stored only; the grid does not read it.
+    bool isVisible() const;
+    void setVisible(bool visible);
+    /// True for items added with QPropertyWidgetView::addCategory().
+    bool isCategory() const;
+    /// The expansion last set through expand() or collapse().
+    bool isExpanded() const;
+
+    /// The item above; for a category the grid's invisible root item.
+    QPropertyWidgetItem* parent() const;
+    const QList<QPropertyWidgetItem*>& children() const;
+    QPropertyWidgetItemConstraints* constraints() const;
+    /// The view of the grid the item was added to, or null.
+    QPropertyWidgetView* view() const;
+
+    /// Takes @p value when it differs from value(): the model announces the value cell, the
+    /// view emits valueChanged(this, value), then the item emits valueChanged(value).
+    virtual void setValue(const QVariant& value);
+    /// Paints the value cell: the selection highlight, then valueToDisplayText(value()).
+    virtual void paint(QPainter* painter, const QStyleOptionViewItem& option) const;
+    /// The editor chosen by editorType(), or null.
+    virtual QWidget* createEditor(QWidget* parent);
+    /// The value held by an editor made by createEditor().
+    virtual QVariant editorData(QWidget* editor);
+    /// Loads @p value into an editor made by createEditor().
+    virtual void setEditorData(QWidget* editor, const QVariant& value) const;
+
+Q_SIGNALS:
+    void valueChanged(const QVariant& value);
+    /// The in-place button of a QLineEditWithButton editor was clicked.
+    void inplaceButtonClicked(QAbstractButton* button);
+
+protected:
+    /// A left press on the value cell, at @p pos in viewport coordinates. Does nothing.
+    virtual void leftButtonDown(const QPoint& pos);
+    /// The in-place button was clicked and nothing listens to the view's
+    /// inplaceButtonClicked signal. Does nothing.
+    virtual void onInplaceButtonClicked(QAbstractButton* button);
+    /// With EditorType_ComboBox the text of the constraint holding @p value; else its string.
+    virtual QString valueToDisplayText(const QVariant& value) const;
+    /// With EditorType_ComboBox the data of the constraint showing @p text; else @p text.
+    virtual QVariant valueFromDisplayText(const QString& text) const;
+
+    QPropertyWidgetEditorType m_editorType = EditorType_LineEdit;
+    unsigned int m_id = 0;
+    QString m_caption;
+    QString m_description;
+    QVariant m_value;
+    bool m_visible = false;
+    bool m_readOnly = false;
+    bool m_expanded = false;
+
+private:
+    friend class QPropertyWidgetModel;
+    friend class QPropertyWidgetView;
+
+    void forwardInplaceButton(QAbstractButton* button);
+    void showExpanded(bool expanded);
+    bool canAdopt(const QPropertyWidgetItem* item) const;
+    void attachChild(QPropertyWidgetItem* child);
+    QPropertyWidgetItem* detachChild(int row);
+    QList<QPropertyWidgetItem*> takeChildren();
+    void setGrid(QPropertyWidgetModel* model, QPropertyWidgetView* view);
+
+    QPropertyWidgetModel* m_model = nullptr;
+    QPropertyWidgetView* m_view = nullptr;
+    QPropertyWidgetItem* m_parent = nullptr;
+    QList<QPropertyWidgetItem*> m_children;
+    int m_row = -1; // position among the parent's children, kept so lookups need no search
+    bool m_category = false;
+    std::unique_ptr<QPropertyWidgetItemConstraints> m_constraints;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEM_H

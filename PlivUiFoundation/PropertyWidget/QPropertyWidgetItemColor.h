@@ -1,0 +1,29 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEMCOLOR_H
+#define PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEMCOLOR_H
+
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+
+/// A grid item for QColor values, edited with a QColorEdit and shown as "red,green,blue".
+/// Values of any other type are ignored.
+class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItemColor : public QPropertyWidgetItem
+{
+    Q_OBJECT
+
+public:
+    explicit QPropertyWidgetItemColor(const QString& caption);
+    ~QPropertyWidgetItemColor() override;
+
+    void setValue(const QVariant& value) override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option) const override;
+    QWidget* createEditor(QWidget* parent) override;
+    QVariant editorData(QWidget* editor) override;
+    void setEditorData(QWidget* editor, const QVariant& value) const override;
+
+protected:
+    QString valueToDisplayText(const QVariant& value) const override;
+    /// Text that does not hold three fields gives opaque black.
+    QVariant valueFromDisplayText(const QString& text) const override;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEMCOLOR_H

@@ -1,0 +1,5 @@
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraint.h"
+
+QPropertyWidgetItemConstraint::QPropertyWidgetItemConstraint() = default;
+
+QPropertyWidgetItemConstraint::~QPropertyWidgetItemConstraint() = default;

@@ -1,0 +1,232 @@
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
+
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+constexpr int ColumnCount = 2;
+constexpr int ValueColumn = 1;
+
+// Depth-first walks keep an explicit stack, so deep trees cannot overflow the call stack;
+// children go on it last first so that they come off it in order.
+void pushChildren(QList<QPropertyWidgetItem*>& stack, const QList<QPropertyWidgetItem*>& children)
+{
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        stack.append(*it);
+}
+}
+
+QPropertyWidgetModel::QPropertyWidgetModel(QPropertyWidgetView* view, QObject* parent)
+    : QAbstractItemModel(parent)
+    , view(view)
+    , rootItem(makeRoot())
+{
+}
+
+QPropertyWidgetModel::~QPropertyWidgetModel()
+{
+    delete rootItem;
+}
+
+QPropertyWidgetItem* QPropertyWidgetModel::makeRoot()
+{
+    auto* root = new QPropertyWidgetItem(QString());
+    root->setGrid(this, view);
+    return root;
+}
+
+bool QPropertyWidgetModel::owns(const QPropertyWidgetItem* item) const
+{
+    return item && item->m_model == this;
+}
+
+QModelIndex QPropertyWidgetModel::indexOfItem(const QPropertyWidgetItem* item, int column) const
+{
+    if (!owns(item) || item == rootItem || column < 0 || column >= ColumnCount)
+        return QModelIndex();
+    const QPropertyWidgetItem* parent = item->m_parent;
+    if (!parent || parent->m_children.value(item->m_row) != item)
+        return QModelIndex();
+    return createIndex(item->m_row, column, const_cast<QPropertyWidgetItem*>(item));
+}
+
+QPropertyWidgetItem* QPropertyWidgetModel::itemFromIndex(const QModelIndex& index) const
+{
+    if (index.isValid() && index.model() == this)
+        return static_cast<QPropertyWidgetItem*>(index.internalPointer());
+    return rootItem;
+}
+
+QPropertyWidgetItem* QPropertyWidgetModel::addCategory(const QString& caption, QPropertyWidgetItem* item)
+{
+    if (!item)
+        item = new QPropertyWidgetItem(caption);
+    else if (!rootItem->canAdopt(item))
+        return nullptr;
+    item->m_category = true;
+    return appendChild(rootItem, item);
+}
+
+QPropertyWidgetItem* QPropertyWidgetModel::appendChild(QPropertyWidgetItem* parent, QPropertyWidgetItem* child)
+{
+    if (!owns(parent) || !parent->canAdopt(child))
+        return nullptr;
+    const int row = parent->m_children.size();
+    beginInsertRows(indexOfItem(parent, 0), row, row);
+    parent->attachChild(child);
+    endInsertRows();
+    return child;
+}
+
+void QPropertyWidgetModel::removeChild(QPropertyWidgetItem* parent, QPropertyWidgetItem* child)
+{
+    if (!owns(parent) || !child || child->m_parent != parent)
+        return;
+    delete takeRow(parent, child->m_row);
+}
+
+QPropertyWidgetItem* QPropertyWidgetModel::takeRow(QPropertyWidgetItem* parent, int row)
+{
+    beginRemoveRows(indexOfItem(parent, 0), row, row);
+    QPropertyWidgetItem* child = parent->detachChild(row);
+    endRemoveRows();
+    return child;
+}
+
+void QPropertyWidgetModel::clearChildren(QPropertyWidgetItem* parent)
+{
+    if (!owns(parent) || parent->m_children.isEmpty())
+        return;
+    beginRemoveRows(indexOfItem(parent, 0), 0, parent->m_children.size() - 1);
+    qDeleteAll(parent->takeChildren());
+    endRemoveRows();
+}
+
+void QPropertyWidgetModel::resetContent()
+{
+    const int n = rootItem->m_children.size();
+    if (n > 0)
+        beginRemoveRows(QModelIndex(), 0, n - 1);
+    delete rootItem;
+    rootItem = makeRoot();
+    if (n > 0)
+        endRemoveRows();
+}
+
+QList<QPropertyWidgetItem*> QPropertyWidgetModel::categories() const
+{
+    return rootItem->m_children;
+}
+
+QList<QPropertyWidgetItem*> QPropertyWidgetModel::items() const
+{
+    QList<QPropertyWidgetItem*> result;
+    QList<QPropertyWidgetItem*> pending;
+    pushChildren(pending, rootItem->m_children);
+    while (!pending.isEmpty()) {
+        QPropertyWidgetItem* item = pending.takeLast();
+        if (item->m_children.isEmpty())
+            result.append(item);
+        else
+            pushChildren(pending, item->m_children);
+    }
+    return result;
+}
+
+QPropertyWidgetItem* QPropertyWidgetModel::findItem(unsigned int id) const
+{
+    QList<QPropertyWidgetItem*> pending;
+    pushChildren(pending, rootItem->m_children);
+    while (!pending.isEmpty()) {
+        QPropertyWidgetItem* item = pending.takeLast();
+        if (item->m_id == id)
+            return item;
+        pushChildren(pending, item->m_children);
+    }
+    return nullptr;
+}
+
+void QPropertyWidgetModel::valueChanged(const QPropertyWidgetItem* item)
+{
+    const QModelIndex index = indexOfItem(item, ValueColumn);
+    if (index.isValid())
+        emit dataChanged(index, index, {});
+}
+
+QModelIndex QPropertyWidgetModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!rootItem || row < 0 || column < 0 || column >= ColumnCount || parent.column() > 0)
+        return QModelIndex();
+    if (parent.isValid() && parent.model() != this)
+        return QModelIndex();
+    const QPropertyWidgetItem* p = itemFromIndex(parent);
+    if (row >= p->m_children.size())
+        return QModelIndex();
+    return createIndex(row, column, p->m_children.at(row));
+}
+
+QModelIndex QPropertyWidgetModel::parent(const QModelIndex& child) const
+{
+    const QPropertyWidgetItem* c = itemFromIndex(child);
+    const QPropertyWidgetItem* p = c->m_parent;
+    if (!p || !p->m_parent)
+        return QModelIndex();
+    return createIndex(p->m_row, 0, const_cast<QPropertyWidgetItem*>(p));
+}
+
+int QPropertyWidgetModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0 || (parent.isValid() && parent.model() != this))
+        return 0;
+    return itemFromIndex(parent)->m_children.size();
+}
+
+int QPropertyWidgetModel::columnCount(const QModelIndex&) const
+{
+    return ColumnCount;
+}
+
+QVariant QPropertyWidgetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.model() != this || role != Qt::DisplayRole)
+        return QVariant();
+    const QPropertyWidgetItem* item = itemFromIndex(index);
+    return index.column() == 0 ? QVariant(item->caption()) : item->value();
+}
+
+bool QPropertyWidgetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.model() != this || role != Qt::EditRole)
+        return false;
+    // The item may refuse the value; the edit counts as handled either way. Receivers of its
+    // notifications may change the tree, so the index is looked up afresh.
+    const QPointer<QPropertyWidgetItem> item = itemFromIndex(index);
+    const int column = index.column();
+    item->setValue(value);
+    const QModelIndex changed = indexOfItem(item, column);
+    if (changed.isValid())
+        emit dataChanged(changed, changed, {Qt::EditRole});
+    return true;
+}
+
+QVariant QPropertyWidgetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    if (section == 0)
+        return tr("Name");
+    if (section == ValueColumn)
+        return tr("Value");
+    return QVariant();
+}
+
+Qt::ItemFlags QPropertyWidgetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (!itemFromIndex(index)->isReadOnly())
+        result |= Qt::ItemIsEditable;
+    return result;
+}

@@ -1,0 +1,63 @@
+#ifndef PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETVIEW_H
+#define PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETVIEW_H
+
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+
+#include <QtCore/QList>
+#include <QtCore/QVariant>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QTreeView>
+
+class QPropertyWidgetDelegate;
+class QPropertyWidgetItem;
+class QPropertyWidgetModel;
+
+/// The tree view of a property grid: two columns, Name and Value, over categories and the
+/// items beneath them. It owns the grid's model and delegate. A single left click on the value
+/// cell of an editable row opens its editor at once.
+class PLIVUIFOUNDATION_EXPORT QPropertyWidgetView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit QPropertyWidgetView(QWidget* parent = nullptr);
+    /// Deletes the model and with it every item.
+    ~QPropertyWidgetView() override;
+
+    /// Appends @p item, or a new item with @p caption when @p item is null, as the last
+    /// top-level row and marks it a category. Returns it, or null when @p item already has a
+    /// parent.
+    QPropertyWidgetItem* addCategory(const QString& caption, QPropertyWidgetItem* item = nullptr);
+    /// The top-level items in order.
+    QList<QPropertyWidgetItem*> categories() const;
+    /// The items without children in depth-first order.
+    QList<QPropertyWidgetItem*> items() const;
+    /// The first item with @p id in depth-first pre-order, or null.
+    QPropertyWidgetItem* findItem(unsigned int id) const;
+    /// Removes and deletes every item.
+    void resetContent();
+
+Q_SIGNALS:
+    /// Emitted by an item whose value changed.
+    void valueChanged(QPropertyWidgetItem* pItem, const QVariant& value);
+    /// Emitted by an item whose in-place button was clicked. While this signal has receivers,
+    /// items leave the click to them instead of handling it themselves.
+    void inplaceButtonClicked(QPropertyWidgetItem* pItem, QAbstractButton* button);
+
+protected:
+    /// The item behind @p index, or the grid's invisible root item for an invalid index.
+    QPropertyWidgetItem* getModelItem(const QModelIndex& index) const;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    friend class QPropertyWidget;
+    friend class QPropertyWidgetDelegate;
+    friend class QPropertyWidgetItem;
+
+    bool hasInplaceButtonReceivers() const;
+
+    QPropertyWidgetModel* m_model;
+    QPropertyWidgetDelegate* m_delegate;
+};
+
+#endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETVIEW_H
