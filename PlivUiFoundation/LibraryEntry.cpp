@@ -1,6 +1,11 @@
 #include "LibraryEntry.h"
 
 #include "PlivUiFoundation/LineTables_p.h"
+#include "PlivUiFoundation/PropertyWidget/ItemRegistration_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemBool.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemColor.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemDouble.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemEnum.h"
 
 // Load-time set-up runs from file-level objects defined here, in this order, and is undone
 // in reverse order at unload:
@@ -14,6 +19,17 @@
 namespace PlivUiFoundation {
 
 const std::wstring ModuleName = L"PlivUiFoundation";
+
+namespace {
+
+// 1. The persistent item classes, unregistered again in reverse order at unload.
+const pliv::ItemRegistration<PropertyWidgetItem> registerItem("PropertyWidgetItem");
+const pliv::ItemRegistration<PropertyWidgetItemBool> registerItemBool("PropertyWidgetItemBool");
+const pliv::ItemRegistration<PropertyWidgetItemColor> registerItemColor("PropertyWidgetItemColor");
+const pliv::ItemRegistration<PropertyWidgetItemDouble> registerItemDouble("PropertyWidgetItemDouble");
+const pliv::ItemRegistration<PropertyWidgetItemEnum> registerItemEnum("PropertyWidgetItemEnum");
+
+} // namespace
 
 } // namespace PlivUiFoundation
 

@@ -1,0 +1,108 @@
+#include "PropertyWidget.h"
+
+#include "PlivUiFoundation/Platform/StringUtils.h"
+#include "PlivUiFoundation/PropertyWidget/ClassFactory.h"
+#include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
+
+#include <QtCore/QPointer>
+
+#include <vector>
+
+namespace {
+
+// Makes the item a definition section names under "Class" and lets it read its entries.
+PropertyWidgetItem* createItem(pliv::IPropExchange* section)
+{
+    QString className = QStringLiteral("PropertyWidgetItem");
+    pliv::PropExchangeUtils::PX_Value(section, L"Class", className);
+    PropertyWidgetItem* item = pliv::ClassFactory<PropertyWidgetItem>::Get()->Create(className.toStdWString());
+    if (item)
+        item->DoPropExchange(section);
+    return item;
+}
+
+void applyExpansion(QPropertyWidgetItem* item)
+{
+    if (item->isExpanded())
+        item->expand();
+    else
+        item->collapse();
+}
+
+// The persistent items beneath parent that take part in a value exchange.
+void collectValueItems(const QPropertyWidgetItem* parent, std::vector<QPointer<PropertyWidgetItem>>& items)
+{
+    for (QPropertyWidgetItem* child : parent->children()) {
+        auto* item = qobject_cast<PropertyWidgetItem*>(child);
+        if (!item)
+            continue;
+        if (item->isCategory())
+            collectValueItems(item, items);
+        else
+            items.emplace_back(item);
+    }
+}
+
+} // namespace
+
+PropertyWidget::PropertyWidget(QWidget* parent)
+    : QPropertyWidget(parent)
+{
+}
+
+void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
+{
+    using pliv::PropExchangeHelpers::forEachSection;
+    // The structure is only ever read; a storing archive has nothing to build from.
+    if (!exchange || !exchange->IsLoading())
+        return;
+    forEachSection(exchange, L"Category", [this](pliv::IPropExchange* categorySection) {
+        PropertyWidgetItem* category = createItem(categorySection);
+        if (!category)
+            return;
+        // Refused only for an item that sits in a tree already: a host's creator handed out
+        // an item it does not give away, so it is neither placed nor deleted here.
+        if (!addCategory(category->caption(), category))
+            return;
+        // Guarded: expanding rows reaches the view, and a host's slot there may empty the grid.
+        const QPointer<PropertyWidgetItem> guard(category);
+        forEachSection(categorySection, L"PropertyItem", [&guard](pliv::IPropExchange* entrySection) {
+            if (!guard)
+                return;
+            PropertyWidgetItem* item = createItem(entrySection);
+            if (!item)
+                return;
+            if (!guard->addChildItem(item))
+                return; // placed elsewhere already, like a refused category
+            if (!item->children().isEmpty())
+                applyExpansion(item);
+        });
+        if (guard)
+            applyExpansion(guard);
+    });
+}
+
+void PropertyWidget::DoValueExchange(pliv::IPropExchange* exchange)
+{
+    if (!exchange)
+        return;
+    // Guarded: a host's slot on valueChanged may take items out of the grid while loading.
+    std::vector<QPointer<PropertyWidgetItem>> items;
+    const QList<QPropertyWidgetItem*> topLevel = categories();
+    for (const QPropertyWidgetItem* category : topLevel)
+        collectValueItems(category, items);
+
+    for (const QPointer<PropertyWidgetItem>& item : items) {
+        if (!item)
+            continue;
+        const std::wstring section = pliv::StringUtils::Trim(item->section(), nullptr);
+        if (!section.empty()) {
+            pliv::PropExchangeSection sectionExchange(exchange->OpenSection(section));
+            if (&sectionExchange)
+                item->DoValueExchange(&sectionExchange);
+        } else if (!pliv::StringUtils::Trim(item->propName(), nullptr).empty()) {
+            item->DoValueExchange(exchange);
+        }
+    }
+}

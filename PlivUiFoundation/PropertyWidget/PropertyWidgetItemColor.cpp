@@ -1,0 +1,73 @@
+#include "PropertyWidgetItemColor.h"
+
+#include "PlivUiFoundation/PropertyWidget/ItemPainting_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+#include "PlivUiFoundation/QWidget/QColorComboBox.h"
+#include "PlivUiFoundation/QtUtils.h"
+
+PropertyWidgetItemColor::PropertyWidgetItemColor() = default;
+
+PropertyWidgetItemColor::PropertyWidgetItemColor(const QString& caption)
+    : PropertyWidgetItem(caption)
+{
+}
+
+void PropertyWidgetItemColor::setValue(const QVariant& value)
+{
+    if (value.type() != QVariant::Color || value.value<QColor>() == this->value().value<QColor>())
+        return;
+    QPropertyWidgetItem::setValue(value);
+}
+
+void PropertyWidgetItemColor::paint(QPainter* painter, const QStyleOptionViewItem& option) const
+{
+    pliv::fillSelectedCell(painter, option);
+    pliv::QtUtils::PaintColor(painter, option.rect, value().value<QColor>());
+}
+
+QWidget* PropertyWidgetItemColor::createEditor(QWidget* parent)
+{
+    auto* comboBox = new QColorComboBox(parent);
+    comboBox->setEditable(false);
+    comboBox->setAutoFillBackground(true);
+    return comboBox;
+}
+
+QVariant PropertyWidgetItemColor::editorData(QWidget* editor)
+{
+    if (auto* comboBox = qobject_cast<QColorComboBox*>(editor))
+        return QVariant(comboBox->currentColor());
+    return PropertyWidgetItem::editorData(editor);
+}
+
+void PropertyWidgetItemColor::setEditorData(QWidget* editor, const QVariant& value) const
+{
+    if (auto* comboBox = qobject_cast<QColorComboBox*>(editor))
+        comboBox->setCurrentColor(value.value<QColor>());
+    else
+        PropertyWidgetItem::setEditorData(editor, value);
+}
+
+QString PropertyWidgetItemColor::valueToDisplayText(const QVariant& value) const
+{
+    return pliv::QtUtils::ColorToString(value.value<QColor>());
+}
+
+QVariant PropertyWidgetItemColor::valueFromDisplayText(const QString& text) const
+{
+    QColor colour;
+    pliv::QtUtils::ColorFromString(text, colour);
+    return QVariant(colour);
+}
+
+void PropertyWidgetItemColor::DoPropExchange(pliv::IPropExchange* exchange)
+{
+    PropertyWidgetItem::DoPropExchange(exchange);
+}
+
+void PropertyWidgetItemColor::DoValueExchange(pliv::IPropExchange* exchange)
+{
+    QColor colour = value().value<QColor>();
+    if (pliv::PropExchangeHelpers::exchangeValue(exchange, propName(), colour, QColor(0, 0, 0), QColor(1, 1, 1)))
+        QPropertyWidgetItem::setValue(QVariant(colour));
+}

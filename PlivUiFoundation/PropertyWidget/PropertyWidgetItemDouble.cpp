@@ -1,0 +1,157 @@
+#include "PropertyWidgetItemDouble.h"
+
+#include "PlivUiFoundation/Platform/StringUtil.h"
+#include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+
+#include <QtWidgets/QDoubleSpinBox>
+
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+PropertyWidgetItemDouble::PropertyWidgetItemDouble() = default;
+
+PropertyWidgetItemDouble::PropertyWidgetItemDouble(const QString& caption)
+    : PropertyWidgetItem(caption)
+{
+}
+
+bool PropertyWidgetItemDouble::isAllowZero() const
+{
+    return m_allowZero;
+}
+
+void PropertyWidgetItemDouble::setAllowZero(bool allow)
+{
+    m_allowZero = allow;
+}
+
+bool PropertyWidgetItemDouble::isAllowNegative() const
+{
+    return m_allowNegative;
+}
+
+void PropertyWidgetItemDouble::setAllowNegative(bool allow)
+{
+    m_allowNegative = allow;
+}
+
+double PropertyWidgetItemDouble::minimum() const
+{
+    return m_minimum;
+}
+
+void PropertyWidgetItemDouble::setMinimum(double minimum)
+{
+    m_minimum = minimum;
+}
+
+double PropertyWidgetItemDouble::maximum() const
+{
+    return m_maximum;
+}
+
+void PropertyWidgetItemDouble::setMaximum(double maximum)
+{
+    m_maximum = maximum;
+}
+
+void PropertyWidgetItemDouble::setRange(double minimum, double maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
+double PropertyWidgetItemDouble::singleStep() const
+{
+    return m_singleStep;
+}
+
+void PropertyWidgetItemDouble::setSingleStep(double step)
+{
+    m_singleStep = step;
+}
+
+int PropertyWidgetItemDouble::decimals() const
+{
+    return m_decimals;
+}
+
+void PropertyWidgetItemDouble::setDecimals(int decimals)
+{
+    m_decimals = decimals;
+}
+
+void PropertyWidgetItemDouble::setValue(const QVariant& value)
+{
+    if (value.type() != QVariant::Double)
+        return;
+    const double current = this->value().toDouble();
+    const double next = value.toDouble();
+    if (std::abs(next - current) < std::pow(0.1, m_decimals))
+        return;
+    if ((!m_allowZero && next == 0.0) || (!m_allowNegative && next < 0.0))
+        return;
+    QPropertyWidgetItem::setValue(value);
+}
+
+QWidget* PropertyWidgetItemDouble::createEditor(QWidget* parent)
+{
+    auto* spinBox = new QDoubleSpinBox(parent);
+    spinBox->setRange(m_minimum, m_maximum);
+    spinBox->setSingleStep(m_singleStep);
+    spinBox->setDecimals(m_decimals);
+    spinBox->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    return spinBox;
+}
+
+QVariant PropertyWidgetItemDouble::editorData(QWidget* editor)
+{
+    if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
+        return QVariant(spinBox->value());
+    return PropertyWidgetItem::editorData(editor);
+}
+
+void PropertyWidgetItemDouble::setEditorData(QWidget* editor, const QVariant& value) const
+{
+    if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
+        spinBox->setValue(value.toDouble());
+    else
+        PropertyWidgetItem::setEditorData(editor, value);
+}
+
+QString PropertyWidgetItemDouble::valueToDisplayText(const QVariant& value) const
+{
+    return QString::fromStdWString(sevo::StringUtil::FormatWString(m_displayFormat, value.toDouble()));
+}
+
+QVariant PropertyWidgetItemDouble::valueFromDisplayText(const QString& text) const
+{
+    std::wistringstream stream(sevo::StringUtil::TrimSpace(text.toStdWString()));
+    stream.imbue(std::locale::classic());
+    double number = 0.0;
+    if (!(stream >> number))
+        number = 0.0;
+    return QVariant(number);
+}
+
+void PropertyWidgetItemDouble::DoPropExchange(pliv::IPropExchange* exchange)
+{
+    using pliv::PropExchangeUtils::PX_Value;
+    PropertyWidgetItem::DoPropExchange(exchange);
+    if (!exchange)
+        return;
+    PX_Value(exchange, L"AllowZero", m_allowZero);
+    PX_Value(exchange, L"AllowNegative", m_allowNegative);
+    PX_Value(exchange, L"Minimum", m_minimum);
+    PX_Value(exchange, L"Maximum", m_maximum);
+    PX_Value(exchange, L"SingleStep", m_singleStep);
+    PX_Value(exchange, L"Decimals", m_decimals);
+}
+
+void PropertyWidgetItemDouble::DoValueExchange(pliv::IPropExchange* exchange)
+{
+    double number = value().toDouble();
+    if (pliv::PropExchangeHelpers::exchangeValue(exchange, propName(), number, 0.0, 1.0))
+        QPropertyWidgetItem::setValue(QVariant(number));
+}
