@@ -9,6 +9,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -59,7 +60,11 @@ SheetPage::SheetPage(const QString& valuesFile, QWidget* parent)
     layout->addLayout(bottom);
 
     QPropertyWidgetView* view = m_sheet->view();
-    connect(view, &QPropertyWidgetView::valueChanged, this, [this] { save(); });
+    // Loading sets values too; only the user's edits are saved.
+    connect(view, &QPropertyWidgetView::valueChanged, this, [this] {
+        if (!m_loading)
+            save();
+    });
     connect(view, &QPropertyWidgetView::inplaceButtonClicked, this, &SheetPage::chooseFolder);
 
     build();
@@ -85,6 +90,7 @@ void SheetPage::build()
 
 void SheetPage::load()
 {
+    const QScopedValueRollback<bool> loading(m_loading, true);
     // The defaults first, then what the user saved: a value absent from the saved archive
     // (one added to the sheet later, say) keeps its default.
     pliv::XmlPropExchange defaults;
@@ -153,6 +159,7 @@ void SheetPage::changeEvent(QEvent* event)
         pliv::XmlPropExchange values;
         m_sheet->DoValueExchange(&values);
         values.setLoading(true);
+        const QScopedValueRollback<bool> loading(m_loading, true);
         m_sheet->resetContent();
         build();
         m_sheet->DoValueExchange(&values);

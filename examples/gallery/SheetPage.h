@@ -38,6 +38,7 @@ private:
     PropertyWidget* m_sheet;
     QPlainTextEdit* m_archiveView;
     QLabel* m_status;
+    bool m_loading = false;
 };
 
 #endif // GALLERY_SHEETPAGE_H
