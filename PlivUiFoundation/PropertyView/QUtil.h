@@ -24,7 +24,9 @@ class QMetaObject;
 // says otherwise. Call them on the thread that owns the object.
 namespace QUtil {
 
-// Value record of one declared property, filled from its QMetaProperty.
+// Value record of one declared property, filled from its QMetaProperty. Reentrant, like Qt's
+// value classes: the enumeration part is filled on first use, so a record shared between
+// threads needs a lock.
 class PLIVUIFOUNDATION_EXPORT PropInfo
 {
 public:
@@ -140,9 +142,11 @@ PLIVUIFOUNDATION_EXPORT bool getPropInfoEnumValueName(const PropInfo& info, int 
 
 // --- Value text -----------------------------------------------------------------------------
 // Points and sizes are written "x y", rectangles "{left bottom} {right top}", size policies
-// "HorizontalPolicy VerticalPolicy horizontalStretch verticalStretch", booleans "true"/"false";
-// other types use QVariant's own string conversion. Reading is lenient: the components are
-// searched for in the text, and a compound value needs only one component that parses.
+// "HorizontalPolicy VerticalPolicy horizontalStretch verticalStretch", booleans "true"/"false",
+// real numbers in the fewest digits that read back exactly; other types use QVariant's own
+// string conversion. Reading takes the components in the same order and is lenient: they are
+// searched for in the text (blank-separated, braces optional), and a compound value needs only
+// one component that parses, the others counting as 0. Integers out of range do not parse.
 
 // text is set to the empty string first; false when the value has no text form (user types
 // included: see userVariantToString).

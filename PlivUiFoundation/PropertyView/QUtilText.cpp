@@ -56,19 +56,22 @@ public:
     }
     TextBuilder& add(int value)
     {
-        // Digits from the end, computed unsigned so that INT_MIN needs no special case.
-        char digits[12];
-        char* const end = digits + sizeof(digits);
-        char* first = end;
+        // Computed unsigned so that INT_MIN needs no special case; written from the last digit.
         unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+        int digits = 1;
+        for (unsigned int rest = magnitude; rest >= 10; rest /= 10)
+            ++digits;
+        const int size = digits + (value < 0 ? 1 : 0);
+        if (m_begin + Capacity - m_pos < size)
+            return *this;
+        if (value < 0)
+            *m_pos = QLatin1Char('-');
+        QChar* digit = m_pos + size;
         do {
-            *--first = char('0' + magnitude % 10);
+            *--digit = QLatin1Char(char('0' + magnitude % 10));
             magnitude /= 10;
         } while (magnitude);
-        if (value < 0)
-            *--first = '-';
-        while (first != end)
-            add(*first++);
+        m_pos += size;
         return *this;
     }
     QString take()
@@ -254,12 +257,19 @@ QSizePolicy::Policy readPolicy(QStringView word)
     return QSizePolicy::Fixed;
 }
 
-// QString::toInt, with plain decimals of up to nine digits read directly: they are nearly
-// every component a view shows, and they can neither overflow nor be read differently.
-int readInt(const QStringRef& text, bool& ok)
+// The part of text that view shows, for QString's number parsers.
+QStringRef partOf(const QString& text, QStringView view)
 {
-    const int size = text.size();
-    const QChar* data = text.unicode();
+    return QStringRef(&text, int(view.data() - text.constData()), int(view.size()));
+}
+
+// QString::toInt of the part of text that view shows, with plain decimals of up to nine digits
+// read directly: they are nearly every component a view shows, and they can neither overflow
+// nor be read differently.
+int readInt(const QString& text, QStringView view, bool& ok)
+{
+    const int size = int(view.size());
+    const QChar* data = view.data();
     const int start = (size > 0 && (data[0] == QLatin1Char('-') || data[0] == QLatin1Char('+'))) ? 1 : 0;
     if (size > start && size - start <= 9) {
         int value = 0;
@@ -275,76 +285,92 @@ int readInt(const QStringRef& text, bool& ok)
             return data[0] == QLatin1Char('-') ? -value : value;
         }
     }
-    return text.toInt(&ok, 10);
+    return partOf(text, view).toInt(&ok, 10);
+}
+
+// Character classes of the component scanners: blank as QRegExp's \s (QChar::isSpace), and
+// the two braces. ASCII, nearly every character they see, is looked up in a table.
+enum CharClass : unsigned char { Other, Blank, Brace };
+
+inline CharClass charClass(QChar c)
+{
+    static constexpr auto ascii = [] {
+        std::array<CharClass, 128> table{};
+        for (int u = 0; u < 128; ++u)
+            table[size_t(u)] = QChar::isSpace(uint(u)) ? Blank : ((u == '{' || u == '}') ? Brace : Other);
+        return table;
+    }();
+    const ushort u = c.unicode();
+    return u < 128 ? ascii[u] : (QChar::isSpace(uint(u)) ? Blank : Other);
+}
+
+inline bool isBlank(QChar c)
+{
+    return charClass(c) == Blank;
 }
 
 // The first count runs of non-blank characters (blank as QRegExp's \s: QChar::isSpace).
-int splitTokens(const QString& text, QStringRef* tokens, int count)
+int splitTokens(const QString& text, QStringView* tokens, int count)
 {
     const int size = text.size();
     const QChar* data = text.constData();
     int found = 0;
     int i = 0;
     while (found < count) {
-        while (i < size && data[i].isSpace())
+        while (i < size && isBlank(data[i]))
             ++i;
         if (i == size)
             break;
         const int start = i;
-        while (i < size && !data[i].isSpace())
+        while (i < size && !isBlank(data[i]))
             ++i;
-        tokens[found++] = QStringRef(&text, start, i - start);
+        tokens[found++] = QStringView(data + start, i - start);
     }
     return found;
 }
 
 // Pattern "\s*(\S+)\s+(\S+)\s*" searched in text: the first two blank-separated runs.
-bool matchPair(const QString& text, QStringRef* captures)
+bool matchPair(const QString& text, QStringView* captures)
 {
     return splitTokens(text, captures, 2) == 2;
 }
 
 // Pattern "\s*(\S+)\s+(\S+)\s*(\S+)\s+(\S+)\s*" searched in text. Four runs give themselves;
 // with three, the middle run is split before its last character, as backtracking does.
-bool matchBareQuad(const QString& text, QStringRef* captures)
+bool matchBareQuad(const QString& text, QStringView* captures)
 {
     const int found = splitTokens(text, captures, 4);
     if (found == 4)
         return true;
     if (found != 3 || captures[1].size() < 2)
         return false;
-    const QStringRef middle = captures[1];
+    const QStringView middle = captures[1];
     captures[3] = captures[2];
-    captures[1] = QStringRef(middle.string(), middle.position(), middle.size() - 1);
-    captures[2] = QStringRef(middle.string(), middle.position() + middle.size() - 1, 1);
+    captures[1] = middle.chopped(1);
+    captures[2] = middle.right(1);
     return true;
 }
 
 enum class BracedMatch { NoBrace, Canonical, Other };
-
-inline bool isBrace(QChar c)
-{
-    return c == QLatin1Char('{') || c == QLatin1Char('}');
-}
 
 // The canonical "{a b} {c d}", with blanks wherever the braced pattern allows them and no other
 // brace in the whole text: then "\{\s*(\S+)\s+(\S+)\s*\}\s*\{\s*(\S+)\s+(\S+)\s*\}" matches at
 // the first brace with these four runs (a longer run would need a further brace to succeed).
 // Other texts with a brace are left to the regular expressions; without one, neither braced
 // pattern can match. One pass, since this reads every rectangle a view edits.
-BracedMatch matchCanonicalBracedQuad(const QString& text, QStringRef* captures)
+BracedMatch matchCanonicalBracedQuad(const QString& text, QStringView* captures)
 {
     const int size = text.size();
     const QChar* data = text.constData();
     int i = 0;
-    while (i < size && !isBrace(data[i]))
+    while (i < size && charClass(data[i]) != Brace)
         ++i;
     if (i == size)
         return BracedMatch::NoBrace;
 
     const auto skipBlanks = [&] {
         const int start = i;
-        while (i < size && data[i].isSpace())
+        while (i < size && isBlank(data[i]))
             ++i;
         return i - start;
     };
@@ -355,11 +381,11 @@ BracedMatch matchCanonicalBracedQuad(const QString& text, QStringRef* captures)
         }
         return false;
     };
-    const auto run = [&](QStringRef& capture) {
+    const auto run = [&](QStringView& capture) {
         const int start = i;
-        while (i < size && !data[i].isSpace() && !isBrace(data[i]))
+        while (i < size && charClass(data[i]) == Other)
             ++i;
-        capture = QStringRef(&text, start, i - start);
+        capture = QStringView(data + start, i - start);
         return i > start;
     };
     for (int pair = 0; pair < 2; ++pair) {
@@ -375,7 +401,7 @@ BracedMatch matchCanonicalBracedQuad(const QString& text, QStringRef* captures)
             return BracedMatch::Other;
     }
     for (; i < size; ++i) {
-        if (isBrace(data[i]))
+        if (charClass(data[i]) == Brace)
             return BracedMatch::Other;
     }
     return BracedMatch::Canonical;
@@ -391,17 +417,17 @@ QRegExp compiled(const QString& pattern)
     return expression;
 }
 
-bool matchRegExp(const QRegExp& pattern, const QString& text, QStringRef* captures)
+bool matchRegExp(const QRegExp& pattern, const QString& text, QStringView* captures)
 {
     QRegExp expression(pattern);
     if (expression.indexIn(text) < 0)
         return false;
     for (int i = 0; i < 4; ++i)
-        captures[i] = QStringRef(&text, expression.pos(i + 1), expression.cap(i + 1).size());
+        captures[i] = QStringView(text).mid(expression.pos(i + 1), expression.cap(i + 1).size());
     return true;
 }
 
-bool matchQuad(const QString& text, QStringRef* captures)
+bool matchQuad(const QString& text, QStringView* captures)
 {
     const BracedMatch braced = matchCanonicalBracedQuad(text, captures);
     if (braced == BracedMatch::Canonical)
@@ -418,15 +444,15 @@ bool matchQuad(const QString& text, QStringRef* captures)
 
 // Reads the captures as numbers; true when at least one of them parsed (the rest count as 0).
 template <typename Number>
-bool readComponents(const QStringRef* captures, int count, Number* numbers)
+bool readComponents(const QString& text, const QStringView* captures, int count, Number* numbers)
 {
     bool any = false;
     for (int i = 0; i < count; ++i) {
         bool ok = false;
         if constexpr (std::is_same<Number, int>::value)
-            numbers[i] = readInt(captures[i], ok);
+            numbers[i] = readInt(text, captures[i], ok);
         else
-            numbers[i] = captures[i].toDouble(&ok);
+            numbers[i] = partOf(text, captures[i]).toDouble(&ok);
         if (!ok)
             numbers[i] = 0;
         any = any || ok;
@@ -437,9 +463,9 @@ bool readComponents(const QStringRef* captures, int count, Number* numbers)
 template <typename Pair, typename Number>
 bool readPair(const QString& text, QVariant& result)
 {
-    QStringRef captures[2];
+    QStringView captures[2];
     Number numbers[2];
-    if (!matchPair(text, captures) || !readComponents(captures, 2, numbers))
+    if (!matchPair(text, captures) || !readComponents(text, captures, 2, numbers))
         return false;
     result.setValue(Pair(numbers[0], numbers[1]));
     return true;
@@ -448,9 +474,9 @@ bool readPair(const QString& text, QVariant& result)
 template <typename Rect, typename Number>
 bool readRect(const QString& text, QVariant& result)
 {
-    QStringRef captures[4];
+    QStringView captures[4];
     Number numbers[4];
-    if (!matchQuad(text, captures) || !readComponents(captures, 4, numbers))
+    if (!matchQuad(text, captures) || !readComponents(text, captures, 4, numbers))
         return false;
     // The text holds left, bottom, right, top: the order in which rectangles are written.
     Rect rect;
@@ -461,7 +487,7 @@ bool readRect(const QString& text, QVariant& result)
 
 QSizePolicy readSizePolicy(const QString& text)
 {
-    QStringRef parts[4];
+    QStringView parts[4];
     int found = 0;
     const int size = text.size();
     const QChar* data = text.constData();
@@ -471,14 +497,14 @@ QSizePolicy readSizePolicy(const QString& text)
         while (end < size && data[end] != QLatin1Char(' '))
             ++end;
         if (end > start)
-            parts[found++] = QStringRef(&text, start, end - start);
+            parts[found++] = QStringView(data + start, end - start);
         start = end + 1;
     }
     QSizePolicy policy(found > 0 ? readPolicy(parts[0]) : QSizePolicy::Fixed,
                        found > 1 ? readPolicy(parts[1]) : QSizePolicy::Fixed);
     bool ok = false;
-    const int horizontalStretch = found > 2 ? readInt(parts[2], ok) : 0;
-    const int verticalStretch = found > 3 ? readInt(parts[3], ok) : 0;
+    const int horizontalStretch = found > 2 ? readInt(text, parts[2], ok) : 0;
+    const int verticalStretch = found > 3 ? readInt(text, parts[3], ok) : 0;
     policy.setHorizontalStretch(horizontalStretch);
     policy.setVerticalStretch(verticalStretch);
     return policy;

@@ -46,6 +46,7 @@ inline QDataStream& operator>>(QDataStream& in, TagPair& pair) { return in >> pa
 inline void registerTestTypes()
 {
     qRegisterMetaTypeStreamOperators<Tag>("Tag");
+    QMetaType::registerEqualsComparator<Tag>();
     qRegisterMetaTypeStreamOperators<TagPair>("TagPair");
 }
 

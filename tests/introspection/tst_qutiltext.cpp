@@ -450,8 +450,9 @@ void tst_QUtilText::setPropertyFromText_data()
     QTest::newRow("size") << "size" << "7 8" << QVariant(QSize(7, 8));
     QTest::newRow("rect") << "rect" << "{1 20} {10 2}" << QVariant(QRect(QPoint(1, 2), QPoint(10, 20)));
     QTest::newRow("rectF") << "rectF" << "{0 2} {4 0}" << QVariant(QRectF(0, 0, 4, 2));
-    QTest::newRow("policy") << "policy" << "Expanding Maximum 2 0"
-                            << QVariant(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum));
+    QSizePolicy stretched(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    stretched.setHorizontalStretch(2);
+    QTest::newRow("policy") << "policy" << "Expanding Maximum 2 0" << QVariant(stretched);
     QTest::newRow("user type") << "tag" << "second" << QVariant::fromValue(Tag{QStringLiteral("second")});
 }
 
@@ -464,17 +465,9 @@ void tst_QUtilText::setPropertyFromText()
     SampleObject obj;
     QVERIFY(QUtil::setProperty(&obj, name, text));
     const QVariant value = obj.property(name.toLatin1());
-    if (name == QLatin1String("policy")) {
-        QSizePolicy policy = qvariant_cast<QSizePolicy>(expected);
-        policy.setHorizontalStretch(2);
-        QCOMPARE(qvariant_cast<QSizePolicy>(value), policy);
-    } else if (name == QLatin1String("tag")) {
-        QCOMPARE(value.value<Tag>(), expected.value<Tag>());
-    } else {
-        QCOMPARE(value, expected);
-    }
-    // The property reads back in the text form it was written in, where that form is fixed.
-    if (name != QLatin1String("tag")) {
+    QCOMPARE(value, expected);
+    // The value's own text writes it back unchanged (user types have no such text).
+    if (value.type() != QVariant::UserType) {
         QString back;
         QVERIFY(QUtil::variantToString(value, back));
         QVERIFY(QUtil::setProperty(&obj, name, back));
@@ -512,9 +505,7 @@ void tst_QUtilText::setPropertyFromVariant()
     SampleObject obj;
     QVERIFY(QUtil::setProperty(&obj, name, value));
     const QVariant read = obj.property(name.toLatin1());
-    if (name == QLatin1String("tag"))
-        QCOMPARE(read.value<Tag>(), expected.value<Tag>());
-    else if (name == QLatin1String("options"))
+    if (name == QLatin1String("options"))
         QCOMPARE(read.toInt(), expected.toInt());
     else
         QCOMPARE(read, expected);
