@@ -25,30 +25,29 @@ QPropertyViewFilter::~QPropertyViewFilter() = default;
 
 void QPropertyViewFilter::setSourceModel(QAbstractItemModel* newSource)
 {
-    if (QAbstractItemModel* old = sourceModel())
-        disconnect(old, nullptr, this, nullptr);
+    // Only this class's own connections: the base class keeps some of its own when the
+    // source stays the same.
+    for (const QMetaObject::Connection& connection : sourceConnections)
+        disconnect(connection);
+    sourceConnections.clear();
     dropMatches();
     // Connected ahead of the base class so that results are gone before the proxy itself
     // reacts and asks for rows again. Any change of the row structure may delete items or
     // reuse their addresses.
     if (newSource) {
-        connect(newSource, &QAbstractItemModel::modelAboutToBeReset, this,
-                &QPropertyViewFilter::dropMatches);
-        connect(newSource, &QAbstractItemModel::modelReset, this,
-                &QPropertyViewFilter::dropMatches);
-        connect(newSource, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                &QPropertyViewFilter::dropMatches);
-        connect(newSource, &QAbstractItemModel::rowsRemoved, this,
-                &QPropertyViewFilter::dropMatches);
-        connect(newSource, &QAbstractItemModel::rowsInserted, this,
-                &QPropertyViewFilter::dropMatches);
-        connect(newSource, &QAbstractItemModel::rowsMoved, this,
-                &QPropertyViewFilter::dropMatches);
-        connect(newSource, &QAbstractItemModel::layoutAboutToBeChanged, this,
-                &QPropertyViewFilter::dropMatches);
-        connect(newSource, &QAbstractItemModel::layoutChanged, this,
-                &QPropertyViewFilter::dropMatches);
-        connect(newSource, &QObject::destroyed, this, &QPropertyViewFilter::dropMatches);
+        const auto drop = [this, newSource](auto signal) {
+            sourceConnections.push_back(
+                connect(newSource, signal, this, &QPropertyViewFilter::dropMatches));
+        };
+        drop(&QAbstractItemModel::modelAboutToBeReset);
+        drop(&QAbstractItemModel::modelReset);
+        drop(&QAbstractItemModel::rowsAboutToBeRemoved);
+        drop(&QAbstractItemModel::rowsRemoved);
+        drop(&QAbstractItemModel::rowsInserted);
+        drop(&QAbstractItemModel::rowsMoved);
+        drop(&QAbstractItemModel::layoutAboutToBeChanged);
+        drop(&QAbstractItemModel::layoutChanged);
+        drop(&QObject::destroyed);
     }
     QSortFilterProxyModel::setSourceModel(newSource);
 }

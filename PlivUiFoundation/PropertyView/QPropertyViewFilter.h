@@ -7,6 +7,7 @@
 #include <QtCore/QSortFilterProxyModel>
 
 #include <unordered_map>
+#include <vector>
 
 class QPropertyViewItem;
 class QPropertyViewModel;
@@ -81,6 +82,7 @@ private:
     QRegExp pattern;
     bool matchPath = true;
     bool matchParent = false;
+    std::vector<QMetaObject::Connection> sourceConnections;
     mutable std::unordered_map<const QPropertyViewItem*, Match> matches;
     mutable bool matchesComplete = false;
 };

@@ -165,12 +165,19 @@ QPropertyViewItem::~QPropertyViewItem()
 
 void QPropertyViewItem::addChild(QPropertyViewItem* item)
 {
-    if (!item || item == this)
+    if (!item)
         return;
+    for (const QPropertyViewItem* p = this; p; p = p->parentItem) {
+        if (p == item)
+            return; // an ancestor below itself would make the tree a cycle
+    }
     if (item->parentItem == this && item->d->row >= 0 && item->d->row < numChildren()
         && childItems[size_t(item->d->row)] == item)
         return; // already ours: owning it twice would delete it twice
     QPropertyViewModelChange change(model);
+    // Owned by one parent at a time: a child of another item moves here.
+    if (item->parentItem && item->parentItem != this)
+        item->parentItem->unlinkChild(item);
     item->parentItem = this;
     item->d->row = numChildren();
     childItems.push_back(item);
@@ -732,7 +739,7 @@ bool QPropertyViewItem::paint(const QPropertyViewDelegate* delegate, QPainter* p
     }
     if (info && info->isEnumType()) {
         QString key;
-        if (info->enumValueName(value.toInt(), key))
+        if (enumKeyText(value, key))
             delegate->drawString(painter, option, key, index, state);
         return true;
     }
@@ -740,6 +747,24 @@ bool QPropertyViewItem::paint(const QPropertyViewDelegate* delegate, QPainter* p
     if (!QPropertyViewItemPrivate::valueText(value, text))
         return false;
     delegate->drawString(painter, option, text, index, state);
+    return true;
+}
+
+// The key of an enumeration value; for a flag value made of several keys (which has no single
+// key) the keys joined by "|", so that such values are shown rather than left blank.
+bool QPropertyViewItem::enumKeyText(const QVariant& value, QString& text) const
+{
+    const QUtil::PropInfo* info = propInfo();
+    if (!info)
+        return false;
+    if (info->enumValueName(value.toInt(), text))
+        return true;
+    if (!info->isFlagType() || d->propertyIndex < 0)
+        return false;
+    const QByteArray keys = d->meta->property(d->propertyIndex).enumerator().valueToKeys(value.toInt());
+    if (keys.isEmpty())
+        return false;
+    text = QString::fromLatin1(keys);
     return true;
 }
 
@@ -753,7 +778,7 @@ QString QPropertyViewItem::calcTip() const
     if (t == BoolTypeName)
         return boolText(value.toBool());
     QString key;
-    if (info && info->isEnumType() && info->enumValueName(value.toInt(), key))
+    if (info && info->isEnumType() && enumKeyText(value, key))
         return key;
     if (value.type() == QVariant::UserType) {
         QString text;

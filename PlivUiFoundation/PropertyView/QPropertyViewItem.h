@@ -53,11 +53,11 @@ public:
      */
     QPropertyViewItem(QPropertyViewModel* model, QPropertyViewItem* parent, QObject* obj,
                       const QString& name);
-    /** Deletes every child. */
+    /** Deletes every child; an item deleted while linked also leaves its parent's children. */
     ~QPropertyViewItem() override;
 
     // Tree
-    /** Appends \a item and takes ownership of it. */
+    /** Appends \a item and takes ownership of it (a child of another item moves here). */
     void addChild(QPropertyViewItem* item);
     /** Unlinks and deletes \a item when it is a child of this item. */
     void removeChild(QPropertyViewItem* item);
@@ -105,7 +105,10 @@ public:
     bool isEditable() const { return editable; }
     QPropertyViewItem& setEditable(bool editable);
     bool isHidden() const { return hidden; }
-    /** Hides the item (and a group left without shown children) from views not showing hidden items. */
+    /**
+     * Hides the item (and a group left without shown children) from views not showing hidden
+     * items; the model is reset when that changes its rows.
+     */
     QPropertyViewItem& setHidden(bool hidden);
     bool isInside() const { return inside; }
     QPropertyViewItem& setInside(bool inside);
@@ -177,6 +180,7 @@ private:
     QWidget* createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text);
     QString getDefaultValue() const;
     QString calcTip() const;
+    bool enumKeyText(const QVariant& value, QString& text) const;
     bool isHierHidden() const;
     void addCommonType(QPropertyViewItemTableTip& table) const;
     QPropertyViewEditorFactory* editorFactoryFor() const;

@@ -57,6 +57,7 @@ void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
 void QPropertyViewModelPrivate::rootChanged(QPropertyViewItem* item, const QObject* root)
 {
     unindex(byRoot, item->d->rootKey, item);
+    bases.clear();
     item->d->rootKey = root;
     if (root)
         byRoot[root].insert(item);
@@ -86,12 +87,14 @@ void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropert
 
 void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
 {
+    model->d->bases.clear();
     if (model->d->changeDepth++ == 0)
         model->beginResetModel();
 }
 
 void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
 {
+    model->d->bases.clear();
     if (--model->d->changeDepth == 0)
         model->endResetModel();
 }
@@ -309,6 +312,9 @@ QPropertyViewItem* QPropertyViewModel::itemChild(QPropertyViewItem* item, int i,
 
 const std::vector<QPropertyViewItem*>& QPropertyViewModel::itemChildren(QPropertyViewItem* item, bool all) const
 {
+    static const std::vector<QPropertyViewItem*> none;
+    if (!item)
+        return none;
     return listsAll(all) ? item->children() : item->visibleChildren();
 }
 
@@ -435,6 +441,16 @@ QPropertyViewItem* QPropertyViewModel::objectItem(const QObject* obj) const
 {
     if (!obj || !rootItem)
         return nullptr;
+    auto known = d->bases.constFind(obj);
+    if (known != d->bases.constEnd() && known->object == obj)
+        return known->item;
+    QPropertyViewItem* base = findObjectItem(obj);
+    d->bases.insert(obj, QPropertyViewModelPrivate::Base{obj, base});
+    return base;
+}
+
+QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
+{
     struct Rank
     {
         std::vector<int> parentRows; // rows from the root down to the candidate's parent

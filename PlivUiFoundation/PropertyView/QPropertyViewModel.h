@@ -54,7 +54,7 @@ public:
     // Items and indexes
     /** The root item, made on first use. */
     QPropertyViewItem* root() const;
-    /** The item of \a index; the root item for an invalid index. */
+    /** The item of \a index; the root item for an invalid index, null for another model's index. */
     QPropertyViewItem* item(const QModelIndex& index) const;
     /**
      * The item of \a index (null for an invalid index); \a valid tells whether it is null or a
@@ -75,7 +75,10 @@ public:
      */
     QPropertyViewItem* addProperty(const QString& path, QObject* obj, const QString& name,
                                    const QString& alias = QString());
-    /** Marks the group item at the building path \a path (made when missing) as \a obj's base. */
+    /**
+     * Marks the group item at the building path \a path (made when missing, which resets the
+     * model) as \a obj's base.
+     */
     void setObjectRoot(const QString& path, QObject* obj);
     /** Hides the group item at \a path ("/"-separated names) below \a obj's base item. */
     void hideProperty(const QString& path, const QObject* obj);
@@ -103,6 +106,7 @@ public:
     void refresh();
     void setTree(QPropertyViewTree* tree);
     bool isShowHidden() const { return showHidden; }
+    /** Shows or hides hidden items; views are reset when the flag changes. */
     void setShowHidden(bool show);
     bool isAutoUpdate() const { return autoUpdate; }
     void setAutoUpdate(bool on);
@@ -140,6 +144,7 @@ private:
                                           bool matchAlias, bool all) const;
     const QPropertyViewItem* getNamedItem(const QPropertyViewItem* item, const QString& name) const;
     QPropertyViewItem* objectItem(const QObject* obj) const;
+    QPropertyViewItem* findObjectItem(const QObject* obj) const;
     void itemNames(const QPropertyViewItem* top, const QPropertyViewItem* item, const QObject* obj,
                    QStringList& names, bool all) const;
     void getChangedItemNameValues(const QPropertyViewItem* top, const QObject* obj,

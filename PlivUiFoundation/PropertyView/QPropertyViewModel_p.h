@@ -27,6 +27,14 @@ public:
     // dereferenced: a key may outlive its object, and items then no longer match it.
     QHash<const QObject*, QSet<QPropertyViewItem*>> byObject;
     QHash<const QObject*, QSet<QPropertyViewItem*>> byRoot;
+    // Base items found so far; any change of the tree's structure, visibility or base marks
+    // forgets them. The guard tells a dead object from a new one at the same address.
+    struct Base
+    {
+        QPointer<const QObject> object;
+        QPropertyViewItem* item;
+    };
+    QHash<const QObject*, Base> bases;
     // Nesting depth of structural changes; only the outermost one announces the reset.
     int changeDepth = 0;
     // Property metadata shared by all items showing the same property of the same class.

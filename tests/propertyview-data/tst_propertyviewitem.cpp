@@ -34,6 +34,7 @@ private Q_SLOTS:
     void childOutOfRange();
     void visibility();
     void pathAndAlias();
+    void relinking();
     void tips();
     void userTypeName_data();
     void userTypeName();
@@ -271,6 +272,25 @@ void tst_PropertyViewItem::visibility()
     QCOMPARE(root->visibleChild(2), fresh->parent()->parent());
 }
 
+void tst_PropertyViewItem::relinking()
+{
+    QPropertyViewItem* width = add(QStringLiteral("width"), QStringLiteral("A"));
+    QPropertyViewItem* groupA = width->parent();
+    QPropertyViewItem* groupB = add(QStringLiteral("ratio"), QStringLiteral("B"))->parent();
+    // Adding twice, adding an ancestor and adding oneself are refused.
+    groupA->addChild(width);
+    groupA->addChild(groupA);
+    width->addChild(groupA);
+    QCOMPARE(groupA->numChildren(), 1);
+    QCOMPARE(width->numChildren(), 0);
+    // A child of another item moves.
+    groupB->addChild(width);
+    QCOMPARE(groupA->numChildren(), 0);
+    QCOMPARE(groupB->children().back(), width);
+    QCOMPARE(width->parent(), groupB);
+    QCOMPARE(width->path(QStringLiteral("."), true, nullptr), QStringLiteral("B.width"));
+}
+
 void tst_PropertyViewItem::pathAndAlias()
 {
     QPropertyViewItem* item = add(QStringLiteral("width"), QStringLiteral("Geometry/Size"));
@@ -311,6 +331,8 @@ void tst_PropertyViewItem::tips()
                             "</table>\n"));
     QCOMPARE(add(QStringLiteral("shape"))->valueTip(false), QStringLiteral("Circle"));
     QCOMPARE(add(QStringLiteral("tag"))->valueTip(false), QStringLiteral("first"));
+    gadget->setSides(Gadget::Left | Gadget::Top);
+    QCOMPARE(add(QStringLiteral("sides"))->valueTip(false), QStringLiteral("Left|Top"));
     // A group's name tip stays plain text.
     QCOMPARE(enabled->parent()->nameTip(true), QStringLiteral("G"));
 }

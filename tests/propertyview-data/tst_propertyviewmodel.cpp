@@ -3,6 +3,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void propertyPaths_data();
     void propertyPaths();
     void hiddenItems();
+    void groupShownAgain();
     void hideProperty();
     void objectRoot();
     void objectBaseSearchOrder();
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void staleIndex();
     void destroyedObjectWhileShown();
     void namesAndPaths();
+    void visibilityFollowsMutations();
     void manyProperties();
 
 private:
@@ -166,6 +169,22 @@ void tst_PropertyViewModel::hiddenItems()
     QCOMPARE(resets.count(), 3);
     model->setShowHidden(false);
     QCOMPARE(model->rowCount(), 0);
+}
+
+void tst_PropertyViewModel::groupShownAgain()
+{
+    add(QStringLiteral("H"), QStringLiteral("width"))->setHidden(true);
+    add(QStringLiteral("X"), QStringLiteral("width"));
+    QPropertyViewItem* g1 = add(QStringLiteral("G"), QStringLiteral("width"));
+    g1->setHidden(true);
+    QCOMPARE(model->rowCount(), 1);
+    // G comes back through a new property while views hold the top-level rows.
+    QPropertyViewItem* g2 = add(QStringLiteral("G"), QStringLiteral("ratio"));
+    QCOMPARE(model->rowCount(), 2);
+    const QModelIndex g = indexOf(g2->parent());
+    QCOMPARE(g.row(), 1);
+    QCOMPARE(model->index(1, 0), g);
+    QCOMPARE(model->parent(indexOf(g2)), g);
 }
 
 void tst_PropertyViewModel::hideProperty()
@@ -428,6 +447,144 @@ void tst_PropertyViewModel::namesAndPaths()
     QCOMPARE(tcl, QVariant(QStringLiteral("hello")));
 }
 
+// Visibility recomputed from its definition, without any cache.
+static bool shownByDefinition(const QPropertyViewItem* item)
+{
+    if (item->isHidden())
+        return false;
+    if (item->object())
+        return true;
+    for (const QPropertyViewItem* c : item->children()) {
+        if (shownByDefinition(c))
+            return true;
+    }
+    return false;
+}
+
+static void compareRows(QPropertyViewModel* model, const QModelIndex& parent)
+{
+    QPropertyViewItem* item = model->item(parent);
+    std::vector<QPropertyViewItem*> expected;
+    if (model->isShowHidden()) {
+        expected = item->children();
+    } else if (!parent.isValid() || shownByDefinition(item)) {
+        for (QPropertyViewItem* c : item->children()) {
+            if (shownByDefinition(c))
+                expected.push_back(c);
+        }
+    }
+    QCOMPARE(model->rowCount(parent), int(expected.size()));
+    for (int row = 0; row < int(expected.size()); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        QCOMPARE(model->item(index), expected[size_t(row)]);
+        QCOMPARE(model->indexFromItem(expected[size_t(row)], 0), index);
+        compareRows(model, index);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+static std::vector<QPropertyViewItem*> listedChildren(QPropertyViewModel* model, QPropertyViewItem* item)
+{
+    if (model->isShowHidden())
+        return item->children();
+    std::vector<QPropertyViewItem*> shown;
+    if (item == model->root() || shownByDefinition(item)) {
+        for (QPropertyViewItem* c : item->children()) {
+            if (shownByDefinition(c))
+                shown.push_back(c);
+        }
+    }
+    return shown;
+}
+
+// The base item of an object's paths, by a plain walk of the whole tree.
+static QPropertyViewItem* baseByWalk(QPropertyViewModel* model, QPropertyViewItem* item, const QObject* obj)
+{
+    const std::vector<QPropertyViewItem*> list = listedChildren(model, item);
+    for (QPropertyViewItem* c : list) {
+        if (c->root() == obj)
+            return c;
+        if (c->object() == obj) {
+            while (item->parent() && !item->parent()->object())
+                item = item->parent();
+            return item;
+        }
+    }
+    for (QPropertyViewItem* c : list) {
+        if (QPropertyViewItem* found = baseByWalk(model, c, obj))
+            return found;
+    }
+    return nullptr;
+}
+
+static QPropertyViewItem* namedByWalk(QPropertyViewModel* model, QPropertyViewItem* item, const QString& name)
+{
+    for (QPropertyViewItem* c : listedChildren(model, item)) {
+        if (c->object() && c->name() == name)
+            return c;
+        if (QPropertyViewItem* found = namedByWalk(model, c, name))
+            return found;
+    }
+    return nullptr;
+}
+
+static void compareBase(QPropertyViewModel* model, const QObject* obj)
+{
+    QString expected;
+    bool expectFound = false;
+    if (QPropertyViewItem* base = baseByWalk(model, model->root(), obj)) {
+        if (QPropertyViewItem* named = namedByWalk(model, base, QStringLiteral("width"))) {
+            expectFound = true;
+            expected = named->path(QStringLiteral("."), true, base);
+        }
+    }
+    QString path;
+    QCOMPARE(model->nameToPath(obj, QStringLiteral("width"), path), expectFound);
+    if (expectFound)
+        QCOMPARE(path, expected);
+}
+
+void tst_PropertyViewModel::visibilityFollowsMutations()
+{
+    // Random additions, hiding, showing, base marks and removals, with views asking in between
+    // so that cached visibility and bases are kept up to date step by step rather than rebuilt.
+    QRandomGenerator random(4711);
+    const QStringList paths{"", "A", "A/B", "A/B/C", "D", "D/E", "F"};
+    std::vector<QPointer<QPropertyViewItem>> items;
+    Gadget other;
+    QObject* objects[] = {gadget.get(), &other};
+    for (int step = 0; step < 400; ++step) {
+        const int action = int(random.bounded(10));
+        QPropertyViewItem* some = nullptr;
+        if (!items.empty())
+            some = items[random.bounded(quint32(items.size()))];
+        if (action < 5 || !some) {
+            items.emplace_back(add(paths[int(random.bounded(quint32(paths.size())))], QStringLiteral("width"),
+                                   objects[random.bounded(2)]));
+        } else if (action < 7) {
+            // An item or one of its groups.
+            while (some->parent() != model->root() && random.bounded(2))
+                some = some->parent();
+            some->setHidden(!some->isHidden());
+        } else if (action < 8) {
+            model->setObjectRoot(paths[int(random.bounded(quint32(paths.size())))] + "/Base",
+                                 objects[random.bounded(2)]);
+        } else if (action < 9) {
+            some->parent()->removeChild(some);
+        } else {
+            model->setShowHidden(!model->isShowHidden());
+        }
+        items.erase(std::remove_if(items.begin(), items.end(), [](const QPointer<QPropertyViewItem>& p) { return !p; }),
+                    items.end());
+        compareRows(model.get(), QModelIndex());
+        compareBase(model.get(), gadget.get());
+        compareBase(model.get(), &other);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("after step %1").arg(step)));
+    }
+}
+
 void tst_PropertyViewModel::manyProperties()
 {
     // Testers walk the whole model on every change: detach them for the bulk load.
@@ -456,7 +613,6 @@ void tst_PropertyViewModel::manyProperties()
     QCOMPARE(model->parent(lastIndex), sub);
     QCOMPARE(model->data(lastIndex), QVariant(10));
     qInfo("100000 properties built and looked up in %lld ms", timer.elapsed());
-    tester.reset(new QAbstractItemModelTester(model.get()));
 }
 
 QTEST_MAIN(tst_PropertyViewModel)

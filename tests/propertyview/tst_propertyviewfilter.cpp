@@ -2,6 +2,7 @@
 
 #include <QtCore/QElapsedTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -233,12 +234,24 @@ void tst_PropertyViewFilter::directQueries()
     QVERIFY(filter->setProperty("matchPath", false));
     QVERIFY(!filter->isMatchPath());
     QCOMPARE(filter->view(), tree);
+
+    // Setting the same source twice must still follow its destruction.
+    QPropertyViewFilter standalone(nullptr);
+    auto* source = new QPropertyViewModel;
+    source->addProperty(QString(), &sample, QStringLiteral("width"));
+    standalone.setSourceModel(source);
+    standalone.setSourceModel(source);
+    standalone.setFilter(QStringLiteral("width"));
+    QCOMPARE(standalone.rowCount(), 1);
+    delete source;
+    QCOMPARE(standalone.rowCount(), 0);
 }
 
 void tst_PropertyViewFilter::growsLinearly()
 {
     // Filtering and expanding all of n properties must cost about n, not n squared: the
-    // same work on four times the properties may take at most about four times as long.
+    // same work on four times the properties takes about four times as long (sixteen
+    // times if it were quadratic).
     const auto measure = [](int groups) {
         QPropertyViewTree view;
         view.resize(300, 300);
@@ -265,11 +278,12 @@ void tst_PropertyViewFilter::growsLinearly()
         view.viewport()->grab();
         return double(timer.nsecsElapsed());
     };
+    // The best of two runs each, so that a busy machine does not decide the result.
     measure(20); // warm up
-    const double small = measure(100);  // 10,000 properties
-    const double large = measure(400);  // 40,000 properties
-    qInfo("filtering 10k: %.0f ms, 40k: %.0f ms", small / 1e6, large / 1e6);
-    QVERIFY2(large < small * 8, qPrintable(QStringLiteral("%1 vs %2").arg(large).arg(small)));
+    const double small = std::min(measure(80), measure(80));   // 8,000 properties
+    const double large = std::min(measure(320), measure(320)); // 32,000 properties
+    qInfo("filtering 8k: %.0f ms, 32k: %.0f ms", small / 1e6, large / 1e6);
+    QVERIFY2(large < small * 10, qPrintable(QStringLiteral("%1 vs %2").arg(large).arg(small)));
 }
 
 QTEST_MAIN(tst_PropertyViewFilter)

@@ -90,6 +90,7 @@ private slots:
     void printChanged();
     void search_data();
     void search();
+    void searchScrollsToLastMatch();
     void clicksAndSelection();
     void mouseHighlight();
     void showHiddenResets();
@@ -564,6 +565,18 @@ void tst_PropertyViewTree::search()
              selected.contains(QStringLiteral("ratio")));
 }
 
+void tst_PropertyViewTree::searchScrollsToLastMatch()
+{
+    QPropertyViewItem* last = nullptr;
+    for (int i = 0; i < 40; ++i)
+        addItem(QStringLiteral("Many"), &sample, QStringLiteral("width"));
+    last = addItem(QStringLiteral("Many/Deep"), &sample, QStringLiteral("ratio"));
+    addItem(QStringLiteral("Many"), &sample, QStringLiteral("label"));
+    tree->search(QStringLiteral("ratio"));
+    QVERIFY(tree->viewport()->rect().contains(tree->visualRect(shown->proxyIndex(last, 0))));
+    QCOMPARE(tree->selectionModel()->selectedIndexes(), QModelIndexList({shown->proxyIndex(last, 0)}));
+}
+
 void tst_PropertyViewTree::clicksAndSelection()
 {
     QPropertyViewItem* visible = addItem(QStringLiteral("Geometry"), &sample, QStringLiteral("visible"));
@@ -827,6 +840,14 @@ void tst_PropertyViewTree::replacingTheModel()
     second->propertyItem(&sample, QStringLiteral("Second.visible"), true)->click();
     QCOMPARE(changed.count(), 1);
     delete first; // no longer the tree's
+
+    // Without a model the tree paints and answers nothing; the same model comes back.
+    tree->setPropertyModel(nullptr);
+    QVERIFY(!tree->propertyModel());
+    tree->viewport()->grab();
+    QVERIFY(!tree->setProperty(&sample, QStringLiteral("Second.visible"), true));
+    tree->setPropertyModel(second);
+    QCOMPARE(tree->model()->index(0, 0).data().toString(), QStringLiteral("Second"));
 }
 
 namespace {
