@@ -46,7 +46,6 @@ void PropertyWidgetItemBool::init(bool value)
 {
     m_trueText = tr("是");
     m_falseText = tr("否");
-    m_paintCheckBox = new QCheckBox;
     setEditorType(EditorType_ComboBox);
     m_value = QVariant(value);
     constraints()->addConstraint(m_trueText, QVariant(true));
@@ -104,6 +103,7 @@ bool PropertyWidgetItemBool::eventFilter(QObject* watched, QEvent* event)
     m_value = QVariant(checked);
     checkBox->setChecked(checked);
     checkBox->setText(textFor(checked));
+    checkBox->setDown(false); // it saw the press but will not see this release
     return true;
 }
 
@@ -116,13 +116,16 @@ void PropertyWidgetItemBool::setValue(const QVariant& value)
 
 void PropertyWidgetItemBool::paint(QPainter* painter, const QStyleOptionViewItem& option) const
 {
-    if (!m_checkBoxStyle || !m_paintCheckBox) {
+    if (!m_checkBoxStyle) {
         PropertyWidgetItem::paint(painter, option);
         return;
     }
     pliv::fillSelectedCell(painter, option);
     if (option.rect.isEmpty())
         return;
+    // Made on first use: a grid of many boolean items need not carry a widget for each.
+    if (!m_paintCheckBox)
+        m_paintCheckBox = new QCheckBox;
     // Parented to the view (and hidden) so that it takes on the view's style and palette.
     QWidget* host = view();
     if (host && m_paintCheckBox->parentWidget() != host)

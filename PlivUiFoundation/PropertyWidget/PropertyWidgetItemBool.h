@@ -15,8 +15,8 @@ class QCheckBox;
  * check-box style, shown and edited as a check box; a left click on the value cell then
  * toggles the value.
  *
- * Definition entries after the base ones: "TrueFalseText" (the two texts joined by a comma)
- * and "CheckBoxStyle". Registered as "PropertyWidgetItemBool".
+ * Definition entries after the base ones: "TrueFalseText" (the two texts joined by a comma;
+ * the two choices take them on too) and "CheckBoxStyle". Registered as "PropertyWidgetItemBool".
  */
 class PLIVUIFOUNDATION_EXPORT PropertyWidgetItemBool : public PropertyWidgetItem
 {
@@ -65,8 +65,9 @@ private:
     QString m_trueText;
     QString m_falseText;
     bool m_checkBoxStyle = false;
-    // Owned. Guarded because it is re-parented to the view for painting.
-    QPointer<QCheckBox> m_paintCheckBox;
+    // Paints the check-box style; owned, made on the first such paint. Guarded because it is
+    // re-parented to the view, which could delete it first.
+    mutable QPointer<QCheckBox> m_paintCheckBox;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_PROPERTYWIDGETITEMBOOL_H

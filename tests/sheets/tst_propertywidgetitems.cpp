@@ -272,6 +272,7 @@ void tst_PropertyWidgetItems::boolCheckBoxEditorToggleIsSilent()
     QSignalSpy changed(&item, &QPropertyWidgetItem::valueChanged);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 15));
     QVERIFY(box->isChecked());
+    QVERIFY(!box->isDown());
     QCOMPARE(box->text(), QStringLiteral("是"));
     QCOMPARE(item.value(), QVariant(true));
     QCOMPARE(item.editorData(box), QVariant(true));
