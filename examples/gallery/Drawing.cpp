@@ -277,8 +277,18 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
         painter.drawLine(x, 0, x, height());
     for (int y = 0; y < height(); y += 20)
         painter.drawLine(0, y, width(), y);
+    painter.translate(origin());
     for (const DrawingEntity* entity : m_drawing->entities())
         entity->paint(&painter, entity == m_selected);
+}
+
+QPoint DrawingCanvas::origin() const
+{
+    // The drawing sits in the middle of the canvas, its labels included.
+    QRect bounds;
+    for (const DrawingEntity* entity : m_drawing->entities())
+        bounds |= entity->geometry().adjusted(-20, -20, 20, 40);
+    return QPoint((width() - bounds.width()) / 2, (height() - bounds.height()) / 2) - bounds.topLeft();
 }
 
 void DrawingCanvas::mousePressEvent(QMouseEvent* event)
@@ -286,7 +296,7 @@ void DrawingCanvas::mousePressEvent(QMouseEvent* event)
     // Topmost first: the last entity painted is the one on top.
     const auto& entities = m_drawing->entities();
     for (auto it = entities.rbegin(); it != entities.rend(); ++it) {
-        if (QRectF((*it)->geometry()).contains(event->pos())) {
+        if (QRectF((*it)->geometry()).contains(event->pos() - origin())) {
             setSelected(*it);
             emit entityClicked(*it);
             return;

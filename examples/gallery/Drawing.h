@@ -140,6 +140,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QPoint origin() const;
+
     Drawing* m_drawing;
     QPointer<DrawingEntity> m_selected;
 };

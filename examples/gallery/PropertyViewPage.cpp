@@ -10,6 +10,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -93,6 +94,9 @@ PropertyViewPage::PropertyViewPage(QWidget* parent)
     for (DrawingEntity* entity : m_drawing->entities())
         showEntity(entity);
     m_tree->expandAll();
+    // Deep rows: give the names room instead of fitting the columns at the first show.
+    m_tree->setResizeOnShow(false);
+    m_tree->header()->resizeSection(0, 200);
 
     connect(m_filter, &QLineEdit::textChanged, m_tree, &QPropertyViewTree::setFilter);
     connect(m_search, &QLineEdit::returnPressed, this, [this] { m_tree->search(m_search->text()); });
