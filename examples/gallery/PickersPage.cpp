@@ -37,22 +37,13 @@ PickersPage::PickersPage(QWidget* parent)
     }
 
     m_colorEdit->setColor(QColor(255, 0, 255));
-    QLabel* colorValue = addRow(QStringLiteral("QColorEdit"), m_colorEdit,
-                                QStringLiteral("Type r,g,b or a colour name; the button opens the colour dialog"));
-    const auto showColor = [colorValue](const QColor& color) {
-        colorValue->setText(pliv::QtUtils::ColorToString(color));
-    };
-    connect(m_colorEdit, QOverload<const QColor&>::of(&QColorEdit::colorChanged), colorValue, showColor);
-    showColor(m_colorEdit->color());
-
+    addColorEditRow(QStringLiteral("QColorEdit"), m_colorEdit,
+                    QStringLiteral("Type r,g,b or a colour name; the button opens the colour dialog"));
     auto* shownColor = new QColorEdit;
     shownColor->setEditable(false);
     shownColor->setColor(QColor(255, 255, 0));
-    QLabel* shownValue = addRow(QStringLiteral("QColorEdit, not editable"), shownColor,
-                                QStringLiteral("Shows a swatch and the colour's name instead of the text"));
-    connect(shownColor, QOverload<const QColor&>::of(&QColorEdit::colorChanged), shownValue,
-            [shownValue](const QColor& color) { shownValue->setText(pliv::QtUtils::ColorToString(color)); });
-    shownValue->setText(pliv::QtUtils::ColorToString(shownColor->color()));
+    addColorEditRow(QStringLiteral("QColorEdit, not editable"), shownColor,
+                    QStringLiteral("Shows a swatch and the colour's name instead of the text"));
 
     m_colorCombo->setCurrentColor(QColor(0, 255, 0));
     QLabel* comboValue = addRow(QStringLiteral("QColorComboBox"), m_colorCombo,
@@ -106,6 +97,14 @@ PickersPage::PickersPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_grid);
     layout->addStretch(1);
+}
+
+void PickersPage::addColorEditRow(const QString& name, QColorEdit* edit, const QString& note)
+{
+    QLabel* value = addRow(name, edit, note);
+    const auto show = [value](const QColor& color) { value->setText(pliv::QtUtils::ColorToString(color)); };
+    connect(edit, QOverload<const QColor&>::of(&QColorEdit::colorChanged), value, show);
+    show(edit->color());
 }
 
 QLabel* PickersPage::addRow(const QString& name, QWidget* picker, const QString& note)

@@ -26,6 +26,7 @@ protected:
 
 private:
     QLabel* addRow(const QString& name, QWidget* picker, const QString& note);
+    void addColorEditRow(const QString& name, QColorEdit* edit, const QString& note);
     void makeLineWeightCombo(int weight);
     void chooseFile(QWidget* parent);
 

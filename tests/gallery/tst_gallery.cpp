@@ -17,6 +17,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 #include <set>
 
@@ -28,6 +30,7 @@ class tst_Gallery : public QObject
 private slots:
     void editingChangesTheDrawing();
     void heldEditsWaitForUpdate();
+    void toolsDriveTheTree();
     void sheetValuesSurviveARestart();
     void unreadableValuesFileIsKept();
     void languageSwitch();
@@ -57,6 +60,16 @@ void pickLineType(PropertyViewPage& page, DrawingEntity* shape, const QString& l
     QVERIFY(editor);
     editor->setCurrentLineType(lineType.toStdWString());
     page.tree()->closeCurrentEditor();
+}
+
+QStringList leafNames(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        names << (model->hasChildren(index) ? leafNames(model, index) : QStringList(index.data().toString()));
+    }
+    return names;
 }
 
 QImage render(QWidget& widget)
@@ -115,6 +128,34 @@ void tst_Gallery::heldEditsWaitForUpdate()
     QCOMPARE(plate->lineType(), QStringLiteral("CONTINUOUS"));
     autoUpdate->setChecked(true); // writes the held value
     QCOMPARE(plate->lineType(), QStringLiteral("HIDDEN"));
+}
+
+void tst_Gallery::toolsDriveTheTree()
+{
+    PropertyViewPage page;
+    const QList<QLineEdit*> edits = page.findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(edits.size(), 2); // filter, search
+    QTest::keyClicks(edits[0], QStringLiteral("Colour"));
+    QCOMPARE(leafNames(page.tree()->model()), QStringList({"color", "color", "color"}));
+    edits[0]->clear();
+
+    QTest::keyClicks(edits[1], QStringLiteral("Font"));
+    QTest::keyClick(edits[1], Qt::Key_Return);
+    const QModelIndexList found = page.tree()->selectionModel()->selectedIndexes(); // name cells
+    QCOMPARE(found.size(), 3); // one label per entity
+    for (const QModelIndex& index : found)
+        QCOMPARE(index.data().toString(), QStringLiteral("fontSize"));
+
+    // The gallery's own context-menu command after the standard ones.
+    DrawingEntity* plate = entity(page, QStringLiteral("Plate"));
+    plate->setColor(QColor(1, 2, 3));
+    QMenu menu;
+    page.tree()->addMenuItems(&menu);
+    const QList<QAction*> actions = menu.actions();
+    QCOMPARE(actions.first()->text(), QStringLiteral("Expand All"));
+    QCOMPARE(actions.last()->text(), QStringLiteral("Reset Drawing"));
+    actions.last()->trigger();
+    QCOMPARE(plate->color(), QColor(0, 0, 255));
 }
 
 void tst_Gallery::sheetValuesSurviveARestart()
