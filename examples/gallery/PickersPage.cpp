@@ -36,6 +36,17 @@ PickersPage::PickersPage(QWidget* parent)
         m_grid->addWidget(header, 0, column);
     }
 
+    addColourRows();
+    addLineRows();
+    addTextRows();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_grid);
+    layout->addStretch(1);
+}
+
+void PickersPage::addColourRows()
+{
     m_colorEdit->setColor(QColor(255, 0, 255));
     addColorEditRow(QStringLiteral("QColorEdit"), m_colorEdit,
                     QStringLiteral("Type r,g,b or a colour name; the button opens the colour dialog"));
@@ -48,19 +59,14 @@ PickersPage::PickersPage(QWidget* parent)
     m_colorCombo->setCurrentColor(QColor(0, 255, 0));
     QLabel* comboValue = addRow(QStringLiteral("QColorComboBox"), m_colorCombo,
                                 QStringLiteral("Built-in colours; the last entry opens the colour dialog"));
-    const auto showComboColor = [this, comboValue] {
-        comboValue->setText(pliv::QtUtils::ColorToString(m_colorCombo->currentColor()));
-    };
-    connect(m_colorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), comboValue, showComboColor);
-    showComboColor();
+    followCombo(m_colorCombo, comboValue, [this] { return pliv::QtUtils::ColorToString(m_colorCombo->currentColor()); });
+}
 
+void PickersPage::addLineRows()
+{
     m_lineType->setCurrentLineType(L"DASHDOT");
     QLabel* typeValue = addRow(QStringLiteral("QLineTypeComboBox"), m_lineType, QStringLiteral("Standard line type names"));
-    const auto showType = [this, typeValue] {
-        typeValue->setText(QString::fromStdWString(m_lineType->currentLineType()));
-    };
-    connect(m_lineType, QOverload<int>::of(&QComboBox::currentIndexChanged), typeValue, showType);
-    showType();
+    followCombo(m_lineType, typeValue, [this] { return QString::fromStdWString(m_lineType->currentLineType()); });
 
     m_lineWeightRow = m_grid->rowCount();
     makeLineWeightCombo(35);
@@ -72,10 +78,11 @@ PickersPage::PickersPage(QWidget* parent)
     m_lineWidth->setCurrentText(QStringLiteral("50"));
     QLabel* widthValue = addRow(QStringLiteral("QLineWidthComboBox"), m_lineWidth,
                                 QStringLiteral("Line weights drawn as sample lines"));
-    const auto showWidth = [this, widthValue] { widthValue->setText(m_lineWidth->currentText()); };
-    connect(m_lineWidth, QOverload<int>::of(&QComboBox::currentIndexChanged), widthValue, showWidth);
-    showWidth();
+    followCombo(m_lineWidth, widthValue, [this] { return m_lineWidth->currentText(); });
+}
 
+void PickersPage::addTextRows()
+{
     m_realSpin->setDecimals(3);
     m_realSpin->setRange(-1000, 1000);
     QLabel* realValue = addRow(QStringLiteral("QRealSpin"), m_realSpin,
@@ -93,10 +100,13 @@ PickersPage::PickersPage(QWidget* parent)
     connect(m_fileEdit, &QLineEditWithButton::inplaceButtonClicked, this, &PickersPage::chooseFile);
     connect(m_fileEdit, &QLineEdit::textChanged, fileValue, &QLabel::setText);
     fileValue->setText(m_fileEdit->text());
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(m_grid);
-    layout->addStretch(1);
+void PickersPage::followCombo(QComboBox* combo, QLabel* value, const std::function<QString()>& text)
+{
+    const auto show = [value, text] { value->setText(text()); };
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), value, show);
+    show();
 }
 
 void PickersPage::addColorEditRow(const QString& name, QColorEdit* edit, const QString& note)
@@ -138,11 +148,8 @@ void PickersPage::makeLineWeightCombo(int weight)
         m_grid->addWidget(m_lineWeightValue, m_lineWeightRow, 2);
     }
     m_grid->addWidget(m_lineWeight, m_lineWeightRow, 1);
-    const auto showWeight = [this] {
-        m_lineWeightValue->setText(QString::number(static_cast<int>(m_lineWeight->currentLineWeight())));
-    };
-    connect(m_lineWeight, QOverload<int>::of(&QComboBox::currentIndexChanged), m_lineWeightValue, showWeight);
-    showWeight();
+    followCombo(m_lineWeight, m_lineWeightValue,
+                [this] { return QString::number(static_cast<int>(m_lineWeight->currentLineWeight())); });
 }
 
 void PickersPage::chooseFile(QWidget* parent)

@@ -3,8 +3,11 @@
 
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 class QColorComboBox;
 class QColorEdit;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEditWithButton;
@@ -25,8 +28,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void addColourRows();
+    void addLineRows();
+    void addTextRows();
     QLabel* addRow(const QString& name, QWidget* picker, const QString& note);
     void addColorEditRow(const QString& name, QColorEdit* edit, const QString& note);
+    // Shows text() in value now and whenever the combo box's current entry changes.
+    void followCombo(QComboBox* combo, QLabel* value, const std::function<QString()>& text);
     void makeLineWeightCombo(int weight);
     void chooseFile(QWidget* parent);
 
