@@ -10,14 +10,13 @@ set(plivQmDir "${CMAKE_CURRENT_BINARY_DIR}/i18n")
 set_source_files_properties(${PLIV_TS_FILES} PROPERTIES OUTPUT_LOCATION "${plivQmDir}")
 qt5_add_translation(PLIV_QM_FILES ${PLIV_TS_FILES})
 
-set(plivQrcEntries "")
+set(PLIV_QRC_ENTRIES "")
 foreach(qm IN LISTS PLIV_QM_FILES)
     get_filename_component(qmName "${qm}" NAME)
-    string(APPEND plivQrcEntries "        <file alias=\"${qmName}\">${qm}</file>\n")
+    string(APPEND PLIV_QRC_ENTRIES "        <file alias=\"${qmName}\">${qm}</file>\n")
 endforeach()
 set(plivQrc "${plivQmDir}/PlivUiFoundationTranslations.qrc")
-file(CONFIGURE OUTPUT "${plivQrc}" CONTENT
-    "<RCC>\n    <qresource prefix=\"/i18n\">\n${plivQrcEntries}    </qresource>\n</RCC>\n")
+configure_file("${PROJECT_SOURCE_DIR}/translations/PlivUiFoundationTranslations.qrc.in" "${plivQrc}" @ONLY)
 qt5_add_resources(PLIV_QM_SOURCES "${plivQrc}")
 target_sources(PlivUiFoundation PRIVATE ${PLIV_QM_SOURCES})
 
