@@ -156,6 +156,10 @@ void tst_Gallery::toolsDriveTheTree()
     QCOMPARE(actions.last()->text(), QStringLiteral("Reset Drawing"));
     actions.last()->trigger();
     QCOMPARE(plate->color(), QColor(0, 0, 255));
+
+    // Typing started the clear buttons' fade-in; an animation whose widget is gone before it
+    // ends is never deleted, so let it end.
+    QTest::qWait(500);
 }
 
 void tst_Gallery::sheetValuesSurviveARestart()
