@@ -3,6 +3,9 @@
 # Each translations/PlivUiFoundation_<lang>.ts becomes a .qm that is installed with the
 # library and embedded under ":/i18n", so a host can load it with
 #   QTranslator::load(QLocale(), "PlivUiFoundation", "_", ":/i18n")
+# The .ts files are kept by hand: most texts reach the translator as wide strings through the
+# platform layer, which lupdate does not see. The contexts are "PlivUiFoundation" (the
+# pickers) and the class names of tr() callers (PropertyWidgetItemBool, QPropertyWidgetModel).
 find_package(Qt5LinguistTools 5.15 REQUIRED)
 
 file(GLOB PLIV_TS_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/PlivUiFoundation_*.ts")
