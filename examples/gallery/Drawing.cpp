@@ -197,7 +197,7 @@ void DrawingEntity::paint(QPainter* painter, bool selected) const
 Drawing::Drawing(QObject* parent)
     : QObject(parent)
 {
-    for (const char* name : {"Plate", "Hole", "Bracket"}) {
+    for (const char* name : {"Plate", "Hole", "Bracket"}) { // one per sample of reset()
         auto* entity = new DrawingEntity(QString::fromLatin1(name), this);
         connect(entity, &DrawingEntity::changed, this, &Drawing::changed);
         m_entities.push_back(entity);
@@ -207,37 +207,36 @@ Drawing::Drawing(QObject* parent)
 
 void Drawing::reset()
 {
-    DrawingEntity* plate = m_entities[0];
-    plate->setGeometry(QRect(30, 30, 220, 140));
-    plate->setRotation(0);
-    plate->setShape(DrawingEntity::Rectangle);
-    plate->setColor(QColor(0, 0, 255));
-    plate->setLineType(QStringLiteral("CONTINUOUS"));
-    plate->setLineWeight(50);
-    plate->setFilled(true);
-    plate->setMarkers(DrawingEntity::Corners);
-
-    DrawingEntity* hole = m_entities[1];
-    hole->setGeometry(QRect(110, 70, 60, 60));
-    hole->setRotation(0);
-    hole->setShape(DrawingEntity::Ellipse);
-    hole->setColor(QColor(255, 0, 0));
-    hole->setLineType(QStringLiteral("CENTER"));
-    hole->setLineWeight(25);
-    hole->setFilled(false);
-    hole->setMarkers(DrawingEntity::Centre);
-
-    DrawingEntity* bracket = m_entities[2];
-    bracket->setGeometry(QRect(290, 60, 110, 110));
-    bracket->setRotation(15);
-    bracket->setShape(DrawingEntity::Triangle);
-    bracket->setColor(QColor(0, 160, 0));
-    bracket->setLineType(QStringLiteral("DASHED"));
-    bracket->setLineWeight(35);
-    bracket->setFilled(true);
-    bracket->setMarkers(DrawingEntity::Centre | DrawingEntity::Bounds);
-
-    for (DrawingEntity* entity : m_entities) {
+    struct Sample
+    {
+        QRect geometry;
+        double rotation;
+        DrawingEntity::Shape shape;
+        QColor color;
+        const char* lineType;
+        int lineWeight;
+        bool filled;
+        DrawingEntity::Markers markers;
+    };
+    static const Sample samples[] = {
+        {QRect(30, 30, 220, 140), 0, DrawingEntity::Rectangle, QColor(0, 0, 255), "CONTINUOUS", 50, true,
+         DrawingEntity::Corners},
+        {QRect(110, 70, 60, 60), 0, DrawingEntity::Ellipse, QColor(255, 0, 0), "CENTER", 25, false,
+         DrawingEntity::Centre},
+        {QRect(290, 60, 110, 110), 15, DrawingEntity::Triangle, QColor(0, 160, 0), "DASHED", 35, true,
+         DrawingEntity::Centre | DrawingEntity::Bounds},
+    };
+    for (size_t i = 0; i < m_entities.size(); ++i) {
+        DrawingEntity* entity = m_entities[i];
+        const Sample& sample = samples[i];
+        entity->setGeometry(sample.geometry);
+        entity->setRotation(sample.rotation);
+        entity->setShape(sample.shape);
+        entity->setColor(sample.color);
+        entity->setLineType(QString::fromLatin1(sample.lineType));
+        entity->setLineWeight(sample.lineWeight);
+        entity->setFilled(sample.filled);
+        entity->setMarkers(sample.markers);
         entity->label()->setText(entity->objectName());
         entity->label()->setFontSize(10);
         entity->label()->setVisible(true);

@@ -20,41 +20,40 @@
 
 namespace {
 
-// Edits a line type name with the library's line type combo box.
-class LineTypeEditor : public QPropertyViewEditorFactory
+// Edits a value with one of the library's combo boxes; subclasses move the value in and out.
+template <typename Combo>
+class ComboEditor : public QPropertyViewEditorFactory
 {
 public:
-    QWidget* createEdit(QWidget* parent) override { return new QLineTypeComboBox(parent); }
+    QWidget* createEdit(QWidget* parent) override { return new Combo(parent); }
     void connect(QWidget* editor, QObject* receiver, const char* member) override
     {
         QObject::connect(editor, SIGNAL(currentIndexChanged(int)), receiver, member);
     }
-    QVariant getValue(QWidget* editor) override
-    {
-        return QString::fromStdWString(static_cast<QLineTypeComboBox*>(editor)->currentLineType());
-    }
+
+protected:
+    static Combo* combo(QWidget* editor) { return static_cast<Combo*>(editor); }
+};
+
+// A line type name, picked from the line type combo box.
+class LineTypeEditor : public ComboEditor<QLineTypeComboBox>
+{
+public:
+    QVariant getValue(QWidget* editor) override { return QString::fromStdWString(combo(editor)->currentLineType()); }
     void setValue(QWidget* editor, const QVariant& value) override
     {
-        static_cast<QLineTypeComboBox*>(editor)->setCurrentLineType(value.toString().toStdWString());
+        combo(editor)->setCurrentLineType(value.toString().toStdWString());
     }
 };
 
-// Edits a line weight (hundredths of a millimetre) with the line weight combo box.
-class LineWeightEditor : public QPropertyViewEditorFactory
+// A line weight in hundredths of a millimetre, picked from the line weight combo box.
+class LineWeightEditor : public ComboEditor<QLineWeightComboBox>
 {
 public:
-    QWidget* createEdit(QWidget* parent) override { return new QLineWeightComboBox(parent); }
-    void connect(QWidget* editor, QObject* receiver, const char* member) override
-    {
-        QObject::connect(editor, SIGNAL(currentIndexChanged(int)), receiver, member);
-    }
-    QVariant getValue(QWidget* editor) override
-    {
-        return static_cast<int>(static_cast<QLineWeightComboBox*>(editor)->currentLineWeight());
-    }
+    QVariant getValue(QWidget* editor) override { return static_cast<int>(combo(editor)->currentLineWeight()); }
     void setValue(QWidget* editor, const QVariant& value) override
     {
-        static_cast<QLineWeightComboBox*>(editor)->setCurrentLineWeight(static_cast<sevo::LineWidth>(value.toInt()));
+        combo(editor)->setCurrentLineWeight(static_cast<sevo::LineWidth>(value.toInt()));
     }
 };
 
