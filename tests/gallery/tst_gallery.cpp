@@ -113,6 +113,9 @@ void tst_Gallery::editingChangesTheDrawing()
     QCOMPARE(hole->lineType(), QStringLiteral("CONTINUOUS"));
     QVERIFY(page.tree()->setProperty(hole, QStringLiteral("Drawing.Hole.Style.color"), QColor(0, 0, 0)));
     QCOMPARE(hole->color(), QColor(0, 0, 0));
+    QVariant shown;
+    QVERIFY(page.tree()->getProperty(hole, QStringLiteral("Drawing.Hole.Style.Colour"), shown)); // by alias
+    QCOMPARE(shown.value<QColor>(), QColor(0, 0, 0));
     QVERIFY(render(page) != before);
 }
 
