@@ -2,7 +2,7 @@
 PLIV_DEBIAN_PACKAGES=(
     cmake g++ make pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-    libgl-dev fonts-dejavu-core libbenchmark-dev
+    libgl-dev fonts-dejavu-core fonts-wqy-microhei libbenchmark-dev
     clang-14 libclang-rt-14-dev
 )
 

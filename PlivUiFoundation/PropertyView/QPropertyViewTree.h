@@ -50,6 +50,11 @@ public:
     void addProperty(const QString& path, QObject* obj, const QString& name,
                      const QString& alias = QString());
     void clear();
+    /**
+     * Reads or writes through the item at the property path \a name below obj's base item:
+     * names or aliases joined by ".", the building path included ("Geometry.width" after
+     * addProperty("Geometry", obj, "width")). False when there is no such item.
+     */
     bool getProperty(const QObject* obj, const QString& name, QVariant& value) const;
     bool setProperty(QObject* obj, const QString& name, const QVariant& value);
     using QObject::setProperty; // the tree's own Qt properties stay writable by name

@@ -1,0 +1,112 @@
+#include "GalleryWindow.h"
+
+#include "PickersPage.h"
+#include "PropertyViewPage.h"
+#include "SheetPage.h"
+
+#include <PlivUiFoundation/QWidget/QTitleBar.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSizeGrip>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+GalleryWindow::GalleryWindow(const QString& valuesFile, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_titleBar(new QTitleBar(this))
+    , m_languageBox(new QComboBox)
+    , m_pages(new QTabWidget)
+    , m_propertyView(new PropertyViewPage)
+    , m_sheet(new SheetPage(valuesFile))
+    , m_pickers(new PickersPage)
+{
+    setWindowTitle(QStringLiteral("PlivUiFoundation Gallery"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/gallery.png")));
+
+    m_titleBar->setText(windowTitle());
+    if (auto* icon = m_titleBar->findChild<QLabel*>(QStringLiteral("rxtitle_icon"))) {
+        icon->setPixmap(QPixmap(QStringLiteral(":/images/gallery.png")));
+        m_titleBar->setIconVisible(true);
+    }
+    m_languageBox->addItem(QStringLiteral("中文"), Chinese);
+    m_languageBox->addItem(QStringLiteral("English"), English);
+    m_languageBox->setToolTip(QStringLiteral("Language of the library's texts"));
+    m_titleBar->addWidget(m_languageBox, 0, Qt::AlignVCenter, true);
+    connect(m_languageBox, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { setLanguage(static_cast<Language>(m_languageBox->itemData(index).toInt())); });
+
+    // The title bar only asks; the window decides.
+    connect(m_titleBar, &QTitleBar::minimizeRequested, this, &QWidget::showMinimized);
+    connect(m_titleBar, &QTitleBar::maximizeRequested, this,
+            [this] { isMaximized() ? showNormal() : showMaximized(); });
+    connect(m_titleBar, &QTitleBar::normalRequested, this, &QWidget::showNormal);
+    connect(m_titleBar, &QTitleBar::closeRequested, this, &QWidget::close);
+    connect(m_titleBar, &QTitleBar::moveRequested, this, [this](const QPoint&, const QPoint& offset) {
+        if (!isMaximized())
+            move(pos() + offset);
+    });
+
+    m_pages->addTab(m_propertyView, QStringLiteral("Property view"));
+    m_pages->addTab(m_sheet, QStringLiteral("Property sheet"));
+    m_pages->addTab(m_pickers, QStringLiteral("Pickers"));
+
+    auto* grip = new QSizeGrip(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(m_titleBar);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
+    setStyleSheet(QStringLiteral("GalleryWindow { border: 1px solid palette(mid); }"));
+    resize(1000, 640);
+}
+
+void GalleryWindow::setLanguage(Language language)
+{
+    m_language = language;
+    m_languageBox->setCurrentIndex(m_languageBox->findData(language));
+    // The library's texts are Chinese in the source; English comes from the translation
+    // the library carries under :/i18n.
+    QCoreApplication::removeTranslator(&m_translator);
+    if (language == English
+        && m_translator.load(QLocale(QLocale::English), QStringLiteral("PlivUiFoundation"), QStringLiteral("_"),
+                             QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&m_translator);
+    // Widgets that translate only when they are made are rebuilt on the LanguageChange
+    // event; deliver it now rather than at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+bool GalleryWindow::saveScreenshots(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    static const char* const names[] = {"property-view", "property-sheet", "pickers"};
+    bool ok = true;
+    for (int i = 0; i < m_pages->count() && i < 3; ++i) {
+        m_pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QString file = QDir(dir).filePath(QString::fromLatin1(names[i]) + QStringLiteral(".png"));
+        ok = grab().save(file, "PNG") && ok;
+    }
+    m_pages->setCurrentIndex(0);
+    return ok;
+}
+
+void GalleryWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        updateMaximizeButtons();
+}
+
+void GalleryWindow::updateMaximizeButtons()
+{
+    m_titleBar->setMaxButtonVisible(!isMaximized());
+    m_titleBar->setRestoreButtonVisible(isMaximized());
+}

@@ -1,0 +1,52 @@
+#ifndef GALLERY_GALLERYWINDOW_H
+#define GALLERY_GALLERYWINDOW_H
+
+#include <QtCore/QTranslator>
+#include <QtWidgets/QWidget>
+
+class PickersPage;
+class PropertyViewPage;
+class QComboBox;
+class QTabWidget;
+class QTitleBar;
+class SheetPage;
+
+// The gallery's frameless main window: the library's title bar over one page per subsystem.
+class GalleryWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Language { Chinese, English };
+
+    // valuesFile: where the property sheet keeps its values.
+    explicit GalleryWindow(const QString& valuesFile, QWidget* parent = nullptr);
+
+    void setLanguage(Language language);
+    Language language() const { return m_language; }
+
+    QTabWidget* pages() const { return m_pages; }
+    PropertyViewPage* propertyViewPage() const { return m_propertyView; }
+    SheetPage* sheetPage() const { return m_sheet; }
+    PickersPage* pickersPage() const { return m_pickers; }
+
+    // Writes one PNG per page into dir, named after the pages; false when one could not be written.
+    bool saveScreenshots(const QString& dir);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updateMaximizeButtons();
+
+    QTitleBar* m_titleBar;
+    QComboBox* m_languageBox;
+    QTabWidget* m_pages;
+    PropertyViewPage* m_propertyView;
+    SheetPage* m_sheet;
+    PickersPage* m_pickers;
+    QTranslator m_translator;
+    Language m_language = Chinese;
+};
+
+#endif // GALLERY_GALLERYWINDOW_H

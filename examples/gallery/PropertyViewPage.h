@@ -1,0 +1,50 @@
+#ifndef GALLERY_PROPERTYVIEWPAGE_H
+#define GALLERY_PROPERTYVIEWPAGE_H
+
+#include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
+
+#include <QtWidgets/QWidget>
+
+class Drawing;
+class DrawingCanvas;
+class DrawingEntity;
+class QCheckBox;
+class QLineEdit;
+
+// The property view with one command of the gallery's own after the standard ones.
+class GalleryPropertyTree : public QPropertyViewTree
+{
+    Q_OBJECT
+
+public:
+    using QPropertyViewTree::QPropertyViewTree;
+    void addMenuItems(QMenu* menu) override;
+
+signals:
+    void resetRequested();
+};
+
+// The property view over the live entities of a drawing, shown beside it.
+class PropertyViewPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PropertyViewPage(QWidget* parent = nullptr);
+
+    QPropertyViewTree* tree() const { return m_tree; }
+    Drawing* drawing() const { return m_drawing; }
+
+private:
+    void showEntity(DrawingEntity* entity);
+    void selectFromTree(QObject* object);
+
+    Drawing* m_drawing;
+    GalleryPropertyTree* m_tree;
+    DrawingCanvas* m_canvas;
+    QLineEdit* m_filter;
+    QLineEdit* m_search;
+    QCheckBox* m_autoUpdate;
+};
+
+#endif // GALLERY_PROPERTYVIEWPAGE_H

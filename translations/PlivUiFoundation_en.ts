@@ -1,0 +1,161 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>PlivUiFoundation</name>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>洋红</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>选择颜色...</source>
+        <translation>Select Color...</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>0.00毫米</source>
+        <translation>0.00 mm</translation>
+    </message>
+    <message>
+        <source>0.05毫米</source>
+        <translation>0.05 mm</translation>
+    </message>
+    <message>
+        <source>0.09毫米</source>
+        <translation>0.09 mm</translation>
+    </message>
+    <message>
+        <source>0.13毫米</source>
+        <translation>0.13 mm</translation>
+    </message>
+    <message>
+        <source>0.15毫米</source>
+        <translation>0.15 mm</translation>
+    </message>
+    <message>
+        <source>0.18毫米</source>
+        <translation>0.18 mm</translation>
+    </message>
+    <message>
+        <source>0.20毫米</source>
+        <translation>0.20 mm</translation>
+    </message>
+    <message>
+        <source>0.25毫米</source>
+        <translation>0.25 mm</translation>
+    </message>
+    <message>
+        <source>0.30毫米</source>
+        <translation>0.30 mm</translation>
+    </message>
+    <message>
+        <source>0.35毫米</source>
+        <translation>0.35 mm</translation>
+    </message>
+    <message>
+        <source>0.40毫米</source>
+        <translation>0.40 mm</translation>
+    </message>
+    <message>
+        <source>0.50毫米</source>
+        <translation>0.50 mm</translation>
+    </message>
+    <message>
+        <source>0.53毫米</source>
+        <translation>0.53 mm</translation>
+    </message>
+    <message>
+        <source>0.60毫米</source>
+        <translation>0.60 mm</translation>
+    </message>
+    <message>
+        <source>0.70毫米</source>
+        <translation>0.70 mm</translation>
+    </message>
+    <message>
+        <source>0.80毫米</source>
+        <translation>0.80 mm</translation>
+    </message>
+    <message>
+        <source>0.90毫米</source>
+        <translation>0.90 mm</translation>
+    </message>
+    <message>
+        <source>1.00毫米</source>
+        <translation>1.00 mm</translation>
+    </message>
+    <message>
+        <source>1.06毫米</source>
+        <translation>1.06 mm</translation>
+    </message>
+    <message>
+        <source>1.20毫米</source>
+        <translation>1.20 mm</translation>
+    </message>
+    <message>
+        <source>1.40毫米</source>
+        <translation>1.40 mm</translation>
+    </message>
+    <message>
+        <source>1.58毫米</source>
+        <translation>1.58 mm</translation>
+    </message>
+    <message>
+        <source>2.00毫米</source>
+        <translation>2.00 mm</translation>
+    </message>
+    <message>
+        <source>2.11毫米</source>
+        <translation>2.11 mm</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyWidgetItemBool</name>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>QPropertyWidgetModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+</context>
+</TS>
