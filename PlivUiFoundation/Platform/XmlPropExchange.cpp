@@ -28,7 +28,7 @@ void exchange(const XmlPropExchangeState& state, XmlPropExchangeNode& node, cons
 {
     if (!state.loading)
         node.setValue(name, XmlPropExchangeValues::text(value));
-    else if (const std::wstring* text = node.value(name))
+    else if (const XmlPropExchangeText* text = node.value(name))
         XmlPropExchangeValues::read(*text, &value);
 }
 
@@ -107,7 +107,7 @@ IPropExchange* openSection(const StatePtr& state, XmlPropExchangeNode& node, con
 {
     NodePtr child = node.firstChild(name);
     if (!child) {
-        child = std::make_shared<XmlPropExchangeNode>(name);
+        child = std::make_shared<XmlPropExchangeNode>(XmlPropExchangeText::fromWide(name));
         // A loading archive hands out a detached empty section and stays as read.
         if (!state->loading)
             node.appendChild(child);
@@ -136,7 +136,7 @@ IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeN
         found.clear();
         for (const XmlPropExchangeNode* parent : parents) {
             for (const NodePtr& child : parent->children) {
-                if (child->name == step)
+                if (child->name.equals(step))
                     found.push_back(child);
             }
         }

@@ -16,6 +16,28 @@ const QString RootElement = QStringLiteral("PropExchange");
 
 // ---- reading -------------------------------------------------------------------------------
 
+// Plain text from the reader is already in the archive's form and is kept as it stands.
+XmlPropExchangeText readName(const QStringRef& name)
+{
+    if (XmlPropExchangeCodec::isPlain(name.constData(), name.size()))
+        return XmlPropExchangeText(name.toString(), true);
+    return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeName(name));
+}
+
+XmlPropExchangeText readText(const QString& text)
+{
+    if (XmlPropExchangeCodec::isPlain(text.constData(), text.size()))
+        return XmlPropExchangeText(text, true);
+    return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeText(text));
+}
+
+XmlPropExchangeText readText(const QStringRef& text)
+{
+    if (XmlPropExchangeCodec::isPlain(text.constData(), text.size()))
+        return XmlPropExchangeText(text.toString(), true);
+    return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeText(text));
+}
+
 // Text directly inside an element. In an element with child sections, whitespace between
 // the tags is layout and ignored; other text (character references, CDATA included) counts.
 struct OpenElement
@@ -34,7 +56,7 @@ bool addText(QXmlStreamReader& reader, OpenElement& element)
     if (!present)
         return true;
     const QString& text = element.hasChildren ? element.significantText : element.allText;
-    if (element.node->addValue(std::wstring(), XmlPropExchangeCodec::decodeText(text)))
+    if (element.node->addValue(XmlPropExchangeText(), readText(text)))
         return true;
     reader.raiseError(QStringLiteral("the element text and an attribute both hold the unnamed value"));
     return false;
@@ -43,8 +65,7 @@ bool addText(QXmlStreamReader& reader, OpenElement& element)
 bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node)
 {
     for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-        if (!node.addValue(XmlPropExchangeCodec::decodeName(attribute.name()),
-                           XmlPropExchangeCodec::decodeText(attribute.value()))) {
+        if (!node.addValue(readName(attribute.name()), readText(attribute.value()))) {
             reader.raiseError(QStringLiteral("the value \"%1\" is given twice").arg(attribute.name()));
             return false;
         }
@@ -67,7 +88,7 @@ bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open)
             reader.raiseError(QStringLiteral("sections are nested deeper than %1 levels").arg(MaxDepth));
             return false;
         }
-        node = std::make_shared<XmlPropExchangeNode>(XmlPropExchangeCodec::decodeName(reader.name()));
+        node = std::make_shared<XmlPropExchangeNode>(readName(reader.name()));
         open.back().node->appendChild(node);
         open.back().hasChildren = true;
     }
@@ -137,9 +158,9 @@ bool isWhitespaceOnly(const QString& text)
 // Carriage returns go as references, since readers turn a literal one into a line feed.
 // Layout whitespace beside child elements is ignored when read, so whitespace-only text
 // there goes as references too.
-void writeText(QXmlStreamWriter& writer, const std::wstring& value, bool besideChildren)
+void writeText(QXmlStreamWriter& writer, const XmlPropExchangeText& value, bool besideChildren)
 {
-    const QString text = XmlPropExchangeCodec::encodeText(value);
+    const QString& text = value.encoded;
     if (text.isEmpty()) {
         writer.writeCDATA(QString()); // keeps an empty value distinct from no value
         return;
@@ -160,11 +181,10 @@ void writeText(QXmlStreamWriter& writer, const std::wstring& value, bool besideC
 
 void writeStart(QXmlStreamWriter& writer, const XmlPropExchangeNode& node, bool isRoot)
 {
-    writer.writeStartElement(isRoot ? RootElement : XmlPropExchangeCodec::encodeName(node.name));
+    writer.writeStartElement(isRoot ? RootElement : XmlPropExchangeCodec::encodeName(node.name.toWide()));
     for (const auto& value : node.values) {
-        if (!value.first.empty())
-            writer.writeAttribute(XmlPropExchangeCodec::encodeName(value.first),
-                                  XmlPropExchangeCodec::encodeText(value.second));
+        if (!value.name.isEmpty())
+            writer.writeAttribute(XmlPropExchangeCodec::encodeName(value.name.toWide()), value.text.encoded);
     }
 }
 
@@ -187,7 +207,7 @@ void writeTree(QXmlStreamWriter& writer, const XmlPropExchangeNode& root)
     std::vector<Frame> frames;
     const auto open = [&](const XmlPropExchangeNode& node) {
         writeStart(writer, node, frames.empty());
-        const std::wstring* text = node.value(std::wstring());
+        const XmlPropExchangeText* text = node.value(std::wstring());
         if (text)
             writeText(writer, *text, !node.children.empty());
         // Mixed content stays unindented: added layout would become part of the text.
@@ -242,7 +262,8 @@ QByteArray write(const XmlPropExchangeNode& root)
 
 bool findUnreadableName(const XmlPropExchangeNode& root, std::wstring* name)
 {
-    const auto unreadable = [name](const std::wstring& candidate) {
+    const auto unreadable = [name](const XmlPropExchangeText& text) {
+        const std::wstring candidate = text.toWide();
         // Escapes only lengthen a name, so short names need no encoding to be known readable.
         if (candidate.size() <= size_t(MaxNameLength) / 12
             || XmlPropExchangeCodec::encodeName(candidate).size() <= MaxNameLength)
@@ -257,7 +278,7 @@ bool findUnreadableName(const XmlPropExchangeNode& root, std::wstring* name)
         if (node != &root && unreadable(node->name))
             return true;
         for (const auto& value : node->values) {
-            if (unreadable(value.first))
+            if (unreadable(value.name))
                 return true;
         }
         for (const auto& child : node->children)

@@ -1,6 +1,78 @@
 #include "XmlPropExchangeNode_p.h"
 
+#include "XmlPropExchangeCodec_p.h"
+
 namespace pliv {
+
+// ---- texts ---------------------------------------------------------------------------------
+
+namespace {
+
+// FNV-1a over the code units, so that a QString of plain text and the equal wide string
+// hash alike without a conversion.
+constexpr size_t HashBasis = sizeof(size_t) == 8 ? size_t(14695981039346656037ULL) : size_t(2166136261U);
+constexpr size_t HashPrime = sizeof(size_t) == 8 ? size_t(1099511628211ULL) : size_t(16777619U);
+
+template<typename Unit>
+size_t hashUnits(const Unit* data, size_t size)
+{
+    size_t h = HashBasis;
+    for (size_t i = 0; i < size; ++i) {
+        h ^= size_t(static_cast<char32_t>(data[i]));
+        h *= HashPrime;
+    }
+    return h;
+}
+
+size_t hashOfQChars(const QString& text)
+{
+    return hashUnits(reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size()));
+}
+
+} // namespace
+
+XmlPropExchangeText XmlPropExchangeText::fromWide(const std::wstring& text)
+{
+    QString encoded = XmlPropExchangeCodec::encodeText(text);
+    const bool plain = XmlPropExchangeCodec::isPlain(encoded.constData(), encoded.size());
+    return XmlPropExchangeText(std::move(encoded), plain);
+}
+
+std::wstring XmlPropExchangeText::toWide() const
+{
+    return plain ? encoded.toStdWString() : XmlPropExchangeCodec::decodeText(encoded);
+}
+
+QString XmlPropExchangeText::toQString() const
+{
+    return plain ? encoded : QString::fromStdWString(XmlPropExchangeCodec::decodeText(encoded));
+}
+
+bool XmlPropExchangeText::equals(const std::wstring& text) const
+{
+    if (!plain)
+        return XmlPropExchangeCodec::decodeText(encoded) == text;
+    if (size_t(encoded.size()) != text.size())
+        return false;
+    const QChar* units = encoded.constData();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (char32_t(units[i].unicode()) != static_cast<char32_t>(text[i]))
+            return false;
+    }
+    return true;
+}
+
+size_t XmlPropExchangeText::hash() const
+{
+    return plain ? hashOfQChars(encoded) : hashOf(XmlPropExchangeCodec::decodeText(encoded));
+}
+
+size_t XmlPropExchangeText::hashOf(const std::wstring& text)
+{
+    return hashUnits(text.data(), text.size());
+}
+
+// ---- nodes ---------------------------------------------------------------------------------
 
 // Releases deep trees without deep recursion: untrusted input and long section chains must
 // not exhaust the stack.
@@ -27,66 +99,112 @@ constexpr size_t IndexThreshold = 16;
 
 } // namespace
 
-const std::wstring* XmlPropExchangeNode::value(const std::wstring& key) const
+XmlPropExchangeText* XmlPropExchangeNode::findValue(const std::wstring& key)
 {
     if (values.size() < IndexThreshold) {
-        for (const auto& entry : values) {
-            if (entry.first == key)
-                return &entry.second;
+        for (Value& entry : values) {
+            if (entry.name.equals(key))
+                return &entry.text;
         }
         return nullptr;
     }
-    const auto it = m_valueIndex.find(key);
-    return it == m_valueIndex.end() ? nullptr : &values[it->second].second;
+    const auto range = m_valueIndex.equal_range(XmlPropExchangeText::hashOf(key));
+    for (auto it = range.first; it != range.second; ++it) {
+        if (values[it->second].name.equals(key))
+            return &values[it->second].text;
+    }
+    return nullptr;
 }
 
-bool XmlPropExchangeNode::addValue(const std::wstring& key, std::wstring text)
+// Encodings are unique, so texts compare by them.
+XmlPropExchangeText* XmlPropExchangeNode::findValue(const XmlPropExchangeText& key)
 {
     if (values.size() < IndexThreshold) {
-        if (value(key))
-            return false;
-        values.emplace_back(key, std::move(text));
-        if (values.size() == IndexThreshold) {
-            for (size_t i = 0; i < values.size(); ++i)
-                m_valueIndex.emplace(values[i].first, i);
+        for (Value& entry : values) {
+            if (entry.name.encoded == key.encoded)
+                return &entry.text;
         }
-        return true;
+        return nullptr;
     }
-    if (!m_valueIndex.emplace(key, values.size()).second)
+    const auto range = m_valueIndex.equal_range(key.hash());
+    for (auto it = range.first; it != range.second; ++it) {
+        if (values[it->second].name.encoded == key.encoded)
+            return &values[it->second].text;
+    }
+    return nullptr;
+}
+
+void XmlPropExchangeNode::indexValues()
+{
+    if (values.size() == IndexThreshold) {
+        m_valueIndex.reserve(2 * IndexThreshold);
+        for (size_t i = 0; i < values.size(); ++i)
+            m_valueIndex.emplace(values[i].name.hash(), i);
+    } else if (values.size() > IndexThreshold) {
+        m_valueIndex.emplace(values.back().name.hash(), values.size() - 1);
+    }
+}
+
+const XmlPropExchangeText* XmlPropExchangeNode::value(const std::wstring& key) const
+{
+    return const_cast<XmlPropExchangeNode*>(this)->findValue(key);
+}
+
+bool XmlPropExchangeNode::addValue(XmlPropExchangeText key, XmlPropExchangeText text)
+{
+    if (findValue(key))
         return false;
-    values.emplace_back(key, std::move(text));
+    values.push_back(Value{std::move(key), std::move(text)});
+    indexValues();
     return true;
 }
 
-void XmlPropExchangeNode::setValue(const std::wstring& key, std::wstring text)
+void XmlPropExchangeNode::setValue(const std::wstring& key, XmlPropExchangeText text)
 {
-    if (const std::wstring* existing = value(key))
-        *const_cast<std::wstring*>(existing) = std::move(text); // an element of our own values
-    else
-        addValue(key, std::move(text));
+    if (XmlPropExchangeText* existing = findValue(key)) {
+        *existing = std::move(text);
+        return;
+    }
+    values.push_back(Value{XmlPropExchangeText::fromWide(key), std::move(text)});
+    indexValues();
 }
 
 XmlPropExchangeNode::Ptr XmlPropExchangeNode::firstChild(const std::wstring& childName) const
 {
     if (children.size() < IndexThreshold) {
         for (const Ptr& child : children) {
-            if (child->name == childName)
+            if (child->name.equals(childName))
                 return child;
         }
         return nullptr;
     }
-    const auto it = m_childIndex.find(childName);
-    return it == m_childIndex.end() ? nullptr : children[it->second];
+    const auto range = m_childIndex.equal_range(XmlPropExchangeText::hashOf(childName));
+    for (auto it = range.first; it != range.second; ++it) {
+        if (children[it->second]->name.equals(childName))
+            return children[it->second];
+    }
+    return nullptr;
 }
 
 void XmlPropExchangeNode::appendChild(Ptr child)
 {
     children.push_back(std::move(child));
+    const auto indexChild = [this](size_t position) {
+        const XmlPropExchangeText& childName = children[position]->name;
+        const size_t hash = childName.hash();
+        const auto range = m_childIndex.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (children[it->second]->name.encoded == childName.encoded)
+                return; // the first of a name stays
+        }
+        m_childIndex.emplace(hash, position);
+    };
     if (children.size() == IndexThreshold) {
+        m_childIndex.reserve(2 * IndexThreshold);
         for (size_t i = 0; i < children.size(); ++i)
-            m_childIndex.emplace(children[i]->name, i); // the first of a name stays
-    } else if (children.size() > IndexThreshold && m_childIndex.find(children.back()->name) == m_childIndex.end()) {
-        m_childIndex.emplace(children.back()->name, children.size() - 1);
+            indexChild(i);
+    } else if (children.size() > IndexThreshold) {
+        indexChild(children.size() - 1);
     }
 }
 

@@ -16,7 +16,12 @@ PropertyWidgetItem* createItem(pliv::IPropExchange* section)
 {
     QString className = QStringLiteral("PropertyWidgetItem");
     pliv::PropExchangeUtils::PX_Value(section, L"Class", className);
-    PropertyWidgetItem* item = pliv::ClassFactory<PropertyWidgetItem>::Get()->Create(className.toStdWString());
+    // The factory takes wide names to UTF-8 through QString; basic text needs no detour.
+    const std::wstring wideName = className.toStdWString();
+    auto* factory = pliv::ClassFactory<PropertyWidgetItem>::Get();
+    PropertyWidgetItem* item = pliv::PropExchangeHelpers::isBasicText(wideName)
+        ? factory->Create(className.toStdString())
+        : factory->Create(wideName);
     if (item)
         item->DoPropExchange(section);
     return item;
