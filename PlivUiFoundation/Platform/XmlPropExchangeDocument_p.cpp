@@ -62,10 +62,34 @@ bool addText(QXmlStreamReader& reader, OpenElement& element)
     return false;
 }
 
-bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node)
+// The few names a document repeats on every element are shared instead of copied each time.
+class NameCache
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-        if (!node.addValue(readName(attribute.name()), readText(attribute.value()))) {
+public:
+    XmlPropExchangeText get(const QStringRef& name)
+    {
+        for (const XmlPropExchangeText& known : m_names) {
+            if (known.encoded == name)
+                return known;
+        }
+        XmlPropExchangeText text = readName(name);
+        if (m_names.size() < Capacity)
+            m_names.push_back(text);
+        return text;
+    }
+
+private:
+    static constexpr size_t Capacity = 32;
+    std::vector<XmlPropExchangeText> m_names;
+};
+
+bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node, NameCache& names)
+{
+    // Held const: iterating the reader's vector non-const would copy every attribute.
+    const QXmlStreamAttributes attributes = reader.attributes();
+    node.values.reserve(size_t(attributes.size()) + 1);
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        if (!node.addValue(names.get(attribute.name()), readText(attribute.value()))) {
             reader.raiseError(QStringLiteral("the value \"%1\" is given twice").arg(attribute.name()));
             return false;
         }
@@ -73,7 +97,7 @@ bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node)
     return true;
 }
 
-bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open)
+bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open, NameCache& names)
 {
     XmlPropExchangeNode::Ptr node;
     if (open.empty()) {
@@ -88,11 +112,11 @@ bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open)
             reader.raiseError(QStringLiteral("sections are nested deeper than %1 levels").arg(MaxDepth));
             return false;
         }
-        node = std::make_shared<XmlPropExchangeNode>(readName(reader.name()));
+        node = std::make_shared<XmlPropExchangeNode>(names.get(reader.name()));
         open.back().node->appendChild(node);
         open.back().hasChildren = true;
     }
-    if (!addAttributes(reader, *node))
+    if (!addAttributes(reader, *node, names))
         return false;
     open.push_back(OpenElement{std::move(node), {}, {}, false, false, false});
     return true;
@@ -113,6 +137,7 @@ XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
 {
     reader.setNamespaceProcessing(false);
     std::vector<OpenElement> open;
+    NameCache names;
     XmlPropExchangeNode::Ptr root;
     while (!reader.atEnd() && !reader.hasError()) {
         switch (reader.readNext()) {
@@ -124,7 +149,7 @@ XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
             reader.raiseError(QStringLiteral("entity references are not allowed"));
             break;
         case QXmlStreamReader::StartElement:
-            startElement(reader, open);
+            startElement(reader, open, names);
             break;
         case QXmlStreamReader::Characters:
             if (!open.empty())

@@ -48,14 +48,14 @@ QString XmlPropExchangeText::toQString() const
     return plain ? encoded : QString::fromStdWString(XmlPropExchangeCodec::decodeText(encoded));
 }
 
-bool XmlPropExchangeText::equals(const std::wstring& text) const
+bool XmlPropExchangeText::equals(const wchar_t* text, size_t size) const
 {
     if (!plain)
-        return XmlPropExchangeCodec::decodeText(encoded) == text;
-    if (size_t(encoded.size()) != text.size())
+        return XmlPropExchangeCodec::decodeText(encoded).compare(0, std::wstring::npos, text, size) == 0;
+    if (size_t(encoded.size()) != size)
         return false;
     const QChar* units = encoded.constData();
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < size; ++i) {
         if (char32_t(units[i].unicode()) != static_cast<char32_t>(text[i]))
             return false;
     }

@@ -27,7 +27,8 @@ struct XmlPropExchangeText
     std::wstring toWide() const;
     // The decoded text as a QString (characters beyond UTF-16 as QString::fromStdWString makes them).
     QString toQString() const;
-    bool equals(const std::wstring& text) const;
+    bool equals(const std::wstring& text) const { return equals(text.data(), text.size()); }
+    bool equals(const wchar_t* text, size_t size) const;
     bool isEmpty() const { return encoded.isEmpty(); }
     // A hash of the decoded characters, the same as hashOf(toWide()).
     size_t hash() const;

@@ -14,8 +14,10 @@ namespace {
 // Makes the item a definition section names under "Class" and lets it read its entries.
 PropertyWidgetItem* createItem(pliv::IPropExchange* section)
 {
+    // Made once: a wide literal passed as std::wstring allocates on every call.
+    static const std::wstring classKey(L"Class");
     QString className = QStringLiteral("PropertyWidgetItem");
-    pliv::PropExchangeUtils::PX_Value(section, L"Class", className);
+    pliv::PropExchangeUtils::PX_Value(section, classKey, className);
     // The factory takes wide names to UTF-8 through QString; basic text needs no detour.
     const std::wstring wideName = className.toStdWString();
     auto* factory = pliv::ClassFactory<PropertyWidgetItem>::Get();
@@ -58,11 +60,13 @@ PropertyWidget::PropertyWidget(QWidget* parent)
 
 void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
 {
+    // Made once: a wide literal passed as std::wstring allocates on every call.
+    static const std::wstring categoryPath(L"Category"), itemPath(L"PropertyItem");
     using pliv::PropExchangeHelpers::forEachSection;
     // The structure is only ever read; a storing archive has nothing to build from.
     if (!exchange || !exchange->IsLoading())
         return;
-    forEachSection(exchange, L"Category", [this](pliv::IPropExchange* categorySection) {
+    forEachSection(exchange, categoryPath, [this](pliv::IPropExchange* categorySection) {
         PropertyWidgetItem* category = createItem(categorySection);
         if (!category)
             return;
@@ -72,7 +76,7 @@ void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
             return;
         // Guarded: expanding rows reaches the view, and a host's slot there may empty the grid.
         const QPointer<PropertyWidgetItem> guard(category);
-        forEachSection(categorySection, L"PropertyItem", [&guard](pliv::IPropExchange* entrySection) {
+        forEachSection(categorySection, itemPath, [&guard](pliv::IPropExchange* entrySection) {
             if (!guard)
                 return;
             PropertyWidgetItem* item = createItem(entrySection);
