@@ -62,25 +62,56 @@ bool addText(QXmlStreamReader& reader, OpenElement& element)
     return false;
 }
 
-// The few names a document repeats on every element are shared instead of copied each time.
+// The few names a document repeats on every element are shared instead of copied each time,
+// and so are the values a name had lately (a class, a section name). Elements of one kind
+// list their attributes in the same order, so the search starts after the last name found.
 class NameCache
 {
 public:
-    XmlPropExchangeText get(const QStringRef& name)
+    // The name and the slot to pass to value().
+    std::pair<XmlPropExchangeText, size_t> name(const QStringRef& name)
     {
-        for (const XmlPropExchangeText& known : m_names) {
-            if (known.encoded == name)
-                return known;
+        for (size_t tried = 0; tried < m_names.size(); ++tried) {
+            const size_t slot = (m_next + tried) % m_names.size();
+            if (m_names[slot].name.encoded == name) {
+                m_next = slot + 1;
+                return {m_names[slot].name, slot};
+            }
         }
         XmlPropExchangeText text = readName(name);
-        if (m_names.size() < Capacity)
-            m_names.push_back(text);
+        if (m_names.size() == Capacity)
+            return {std::move(text), Capacity};
+        m_names.push_back(Entry{text, {}, 0});
+        m_next = m_names.size();
+        return {std::move(text), m_names.size() - 1};
+    }
+
+    XmlPropExchangeText value(size_t slot, const QStringRef& value)
+    {
+        if (slot >= m_names.size())
+            return readText(value);
+        Entry& entry = m_names[slot];
+        for (const XmlPropExchangeText& known : entry.recent) {
+            if (known.encoded == value)
+                return known;
+        }
+        XmlPropExchangeText text = readText(value);
+        entry.recent[entry.nextRecent] = text;
+        entry.nextRecent = (entry.nextRecent + 1) % RecentValues;
         return text;
     }
 
 private:
     static constexpr size_t Capacity = 32;
-    std::vector<XmlPropExchangeText> m_names;
+    static constexpr size_t RecentValues = 4;
+    struct Entry
+    {
+        XmlPropExchangeText name;
+        XmlPropExchangeText recent[RecentValues];
+        size_t nextRecent;
+    };
+    std::vector<Entry> m_names;
+    size_t m_next = 0;
 };
 
 bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node, NameCache& names)
@@ -89,7 +120,8 @@ bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node, NameCach
     const QXmlStreamAttributes attributes = reader.attributes();
     node.values.reserve(size_t(attributes.size()) + 1);
     for (const QXmlStreamAttribute& attribute : attributes) {
-        if (!node.addValue(names.get(attribute.name()), readText(attribute.value()))) {
+        auto name = names.name(attribute.name());
+        if (!node.addValue(std::move(name.first), names.value(name.second, attribute.value()))) {
             reader.raiseError(QStringLiteral("the value \"%1\" is given twice").arg(attribute.name()));
             return false;
         }
@@ -112,7 +144,7 @@ bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open, Name
             reader.raiseError(QStringLiteral("sections are nested deeper than %1 levels").arg(MaxDepth));
             return false;
         }
-        node = std::make_shared<XmlPropExchangeNode>(names.get(reader.name()));
+        node = std::make_shared<XmlPropExchangeNode>(names.name(reader.name()).first);
         open.back().node->appendChild(node);
         open.back().hasChildren = true;
     }

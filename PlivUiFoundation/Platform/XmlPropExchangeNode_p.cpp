@@ -99,16 +99,23 @@ constexpr size_t IndexThreshold = 16;
 
 } // namespace
 
+XmlPropExchangeNode::Indexes& XmlPropExchangeNode::indexes()
+{
+    if (!m_indexes)
+        m_indexes = std::make_unique<Indexes>();
+    return *m_indexes;
+}
+
 XmlPropExchangeText* XmlPropExchangeNode::findValue(const std::wstring& key)
 {
-    if (values.size() < IndexThreshold) {
+    if (values.size() < IndexThreshold || !m_indexes) {
         for (Value& entry : values) {
             if (entry.name.equals(key))
                 return &entry.text;
         }
         return nullptr;
     }
-    const auto range = m_valueIndex.equal_range(XmlPropExchangeText::hashOf(key));
+    const auto range = m_indexes->values.equal_range(XmlPropExchangeText::hashOf(key));
     for (auto it = range.first; it != range.second; ++it) {
         if (values[it->second].name.equals(key))
             return &values[it->second].text;
@@ -119,14 +126,14 @@ XmlPropExchangeText* XmlPropExchangeNode::findValue(const std::wstring& key)
 // Encodings are unique, so texts compare by them.
 XmlPropExchangeText* XmlPropExchangeNode::findValue(const XmlPropExchangeText& key)
 {
-    if (values.size() < IndexThreshold) {
+    if (values.size() < IndexThreshold || !m_indexes) {
         for (Value& entry : values) {
             if (entry.name.encoded == key.encoded)
                 return &entry.text;
         }
         return nullptr;
     }
-    const auto range = m_valueIndex.equal_range(key.hash());
+    const auto range = m_indexes->values.equal_range(key.hash());
     for (auto it = range.first; it != range.second; ++it) {
         if (values[it->second].name.encoded == key.encoded)
             return &values[it->second].text;
@@ -137,11 +144,12 @@ XmlPropExchangeText* XmlPropExchangeNode::findValue(const XmlPropExchangeText& k
 void XmlPropExchangeNode::indexValues()
 {
     if (values.size() == IndexThreshold) {
-        m_valueIndex.reserve(2 * IndexThreshold);
+        auto& index = indexes().values;
+        index.reserve(2 * IndexThreshold);
         for (size_t i = 0; i < values.size(); ++i)
-            m_valueIndex.emplace(values[i].name.hash(), i);
+            index.emplace(values[i].name.hash(), i);
     } else if (values.size() > IndexThreshold) {
-        m_valueIndex.emplace(values.back().name.hash(), values.size() - 1);
+        indexes().values.emplace(values.back().name.hash(), values.size() - 1);
     }
 }
 
@@ -171,14 +179,14 @@ void XmlPropExchangeNode::setValue(const std::wstring& key, XmlPropExchangeText 
 
 XmlPropExchangeNode::Ptr XmlPropExchangeNode::firstChild(const std::wstring& childName) const
 {
-    if (children.size() < IndexThreshold) {
+    if (children.size() < IndexThreshold || !m_indexes) {
         for (const Ptr& child : children) {
             if (child->name.equals(childName))
                 return child;
         }
         return nullptr;
     }
-    const auto range = m_childIndex.equal_range(XmlPropExchangeText::hashOf(childName));
+    const auto range = m_indexes->children.equal_range(XmlPropExchangeText::hashOf(childName));
     for (auto it = range.first; it != range.second; ++it) {
         if (children[it->second]->name.equals(childName))
             return children[it->second];
@@ -192,15 +200,16 @@ void XmlPropExchangeNode::appendChild(Ptr child)
     const auto indexChild = [this](size_t position) {
         const XmlPropExchangeText& childName = children[position]->name;
         const size_t hash = childName.hash();
-        const auto range = m_childIndex.equal_range(hash);
+        auto& index = indexes().children;
+        const auto range = index.equal_range(hash);
         for (auto it = range.first; it != range.second; ++it) {
             if (children[it->second]->name.encoded == childName.encoded)
                 return; // the first of a name stays
         }
-        m_childIndex.emplace(hash, position);
+        index.emplace(hash, position);
     };
     if (children.size() == IndexThreshold) {
-        m_childIndex.reserve(2 * IndexThreshold);
+        indexes().children.reserve(2 * IndexThreshold);
         for (size_t i = 0; i < children.size(); ++i)
             indexChild(i);
     } else if (children.size() > IndexThreshold) {

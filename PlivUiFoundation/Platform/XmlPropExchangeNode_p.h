@@ -79,8 +79,14 @@ private:
     void indexValues();
 
     // Hashes of the decoded names to positions; the child index holds the first of each name.
-    std::unordered_multimap<size_t, size_t> m_valueIndex;
-    std::unordered_multimap<size_t, size_t> m_childIndex;
+    // Made only for large sections, so that the many small ones stay small.
+    struct Indexes
+    {
+        std::unordered_multimap<size_t, size_t> values;
+        std::unordered_multimap<size_t, size_t> children;
+    };
+    Indexes& indexes();
+    std::unique_ptr<Indexes> m_indexes;
 };
 
 } // namespace pliv

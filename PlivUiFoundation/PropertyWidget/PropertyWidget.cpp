@@ -29,6 +29,15 @@ PropertyWidgetItem* createItem(pliv::IPropExchange* section)
     return item;
 }
 
+// StringUtils::Trim with white space, without a second copy for the names that need no trimming.
+std::wstring trimmed(std::wstring text)
+{
+    const auto isSpace = [](wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); };
+    if (text.empty() || (!isSpace(text.front()) && !isSpace(text.back())))
+        return text;
+    return pliv::StringUtils::Trim(text, nullptr);
+}
+
 void applyExpansion(QPropertyWidgetItem* item)
 {
     if (item->isExpanded())
@@ -105,7 +114,7 @@ void PropertyWidget::DoValueExchange(pliv::IPropExchange* exchange)
     for (const QPointer<PropertyWidgetItem>& item : items) {
         if (!item)
             continue;
-        const std::wstring section = pliv::StringUtils::Trim(item->section(), nullptr);
+        const std::wstring section = trimmed(item->section());
         if (!section.empty()) {
             pliv::PropExchangeSection sectionExchange(exchange->OpenSection(section));
             if (&sectionExchange)
