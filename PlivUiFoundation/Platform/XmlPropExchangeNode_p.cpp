@@ -2,6 +2,8 @@
 
 #include "XmlPropExchangeCodec_p.h"
 
+#include <algorithm>
+
 namespace pliv {
 
 // ---- texts ---------------------------------------------------------------------------------
@@ -99,6 +101,26 @@ constexpr size_t IndexThreshold = 16;
 
 } // namespace
 
+void XmlPropExchangeNode::NameIndex::insert(size_t hash, size_t position)
+{
+    // At most half full, so that probe sequences stay short.
+    if (2 * (m_count + 1) > m_slots.size()) {
+        std::vector<std::pair<size_t, size_t>> old(std::max<size_t>(4 * IndexThreshold, 2 * m_slots.size()));
+        old.swap(m_slots);
+        m_count = 0;
+        for (const auto& slot : old) {
+            if (slot.second != 0)
+                insert(slot.first, slot.second - 1);
+        }
+    }
+    const size_t mask = m_slots.size() - 1;
+    size_t i = hash & mask;
+    while (m_slots[i].second != 0)
+        i = (i + 1) & mask;
+    m_slots[i] = {hash, position + 1};
+    ++m_count;
+}
+
 XmlPropExchangeNode::Indexes& XmlPropExchangeNode::indexes()
 {
     if (!m_indexes)
@@ -115,12 +137,9 @@ XmlPropExchangeText* XmlPropExchangeNode::findValue(const std::wstring& key)
         }
         return nullptr;
     }
-    const auto range = m_indexes->values.equal_range(XmlPropExchangeText::hashOf(key));
-    for (auto it = range.first; it != range.second; ++it) {
-        if (values[it->second].name.equals(key))
-            return &values[it->second].text;
-    }
-    return nullptr;
+    const size_t at = m_indexes->values.find(XmlPropExchangeText::hashOf(key),
+                                             [&](size_t i) { return values[i].name.equals(key); });
+    return at == NameIndex::npos ? nullptr : &values[at].text;
 }
 
 // Encodings are unique, so texts compare by them.
@@ -133,23 +152,17 @@ XmlPropExchangeText* XmlPropExchangeNode::findValue(const XmlPropExchangeText& k
         }
         return nullptr;
     }
-    const auto range = m_indexes->values.equal_range(key.hash());
-    for (auto it = range.first; it != range.second; ++it) {
-        if (values[it->second].name.encoded == key.encoded)
-            return &values[it->second].text;
-    }
-    return nullptr;
+    const size_t at = m_indexes->values.find(key.hash(), [&](size_t i) { return values[i].name.encoded == key.encoded; });
+    return at == NameIndex::npos ? nullptr : &values[at].text;
 }
 
 void XmlPropExchangeNode::indexValues()
 {
     if (values.size() == IndexThreshold) {
-        auto& index = indexes().values;
-        index.reserve(2 * IndexThreshold);
         for (size_t i = 0; i < values.size(); ++i)
-            index.emplace(values[i].name.hash(), i);
+            indexes().values.insert(values[i].name.hash(), i);
     } else if (values.size() > IndexThreshold) {
-        indexes().values.emplace(values.back().name.hash(), values.size() - 1);
+        indexes().values.insert(values.back().name.hash(), values.size() - 1);
     }
 }
 
@@ -186,12 +199,9 @@ XmlPropExchangeNode::Ptr XmlPropExchangeNode::firstChild(const std::wstring& chi
         }
         return nullptr;
     }
-    const auto range = m_indexes->children.equal_range(XmlPropExchangeText::hashOf(childName));
-    for (auto it = range.first; it != range.second; ++it) {
-        if (children[it->second]->name.equals(childName))
-            return children[it->second];
-    }
-    return nullptr;
+    const size_t at = m_indexes->children.find(XmlPropExchangeText::hashOf(childName),
+                                               [&](size_t i) { return children[i]->name.equals(childName); });
+    return at == NameIndex::npos ? nullptr : children[at];
 }
 
 void XmlPropExchangeNode::appendChild(Ptr child)
@@ -200,16 +210,12 @@ void XmlPropExchangeNode::appendChild(Ptr child)
     const auto indexChild = [this](size_t position) {
         const XmlPropExchangeText& childName = children[position]->name;
         const size_t hash = childName.hash();
-        auto& index = indexes().children;
-        const auto range = index.equal_range(hash);
-        for (auto it = range.first; it != range.second; ++it) {
-            if (children[it->second]->name.encoded == childName.encoded)
-                return; // the first of a name stays
-        }
-        index.emplace(hash, position);
+        NameIndex& index = indexes().children;
+        const auto sameName = [&](size_t i) { return children[i]->name.encoded == childName.encoded; };
+        if (index.find(hash, sameName) == NameIndex::npos)
+            index.insert(hash, position); // the first of a name stays
     };
     if (children.size() == IndexThreshold) {
-        indexes().children.reserve(2 * IndexThreshold);
         for (size_t i = 0; i < children.size(); ++i)
             indexChild(i);
     } else if (children.size() > IndexThreshold) {

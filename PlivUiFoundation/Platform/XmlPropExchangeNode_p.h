@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -80,10 +79,36 @@ private:
 
     // Hashes of the decoded names to positions; the child index holds the first of each name.
     // Made only for large sections, so that the many small ones stay small.
+    // Open addressing in one array: a section of thousands of entries costs a few allocations,
+    // not one per entry, and a lookup touches adjacent slots.
+    class NameIndex
+    {
+    public:
+        // The position of the first entry with that hash that match(position) accepts, or npos.
+        template<typename Match>
+        size_t find(size_t hash, Match match) const
+        {
+            if (m_slots.empty())
+                return npos;
+            const size_t mask = m_slots.size() - 1;
+            for (size_t i = hash & mask; m_slots[i].second != 0; i = (i + 1) & mask) {
+                if (m_slots[i].first == hash && match(m_slots[i].second - 1))
+                    return m_slots[i].second - 1;
+            }
+            return npos;
+        }
+        void insert(size_t hash, size_t position);
+
+        static constexpr size_t npos = size_t(-1);
+
+    private:
+        std::vector<std::pair<size_t, size_t>> m_slots; // hash, position + 1 (0 when empty)
+        size_t m_count = 0;
+    };
     struct Indexes
     {
-        std::unordered_multimap<size_t, size_t> values;
-        std::unordered_multimap<size_t, size_t> children;
+        NameIndex values;
+        NameIndex children;
     };
     Indexes& indexes();
     std::unique_ptr<Indexes> m_indexes;
