@@ -28,6 +28,18 @@ inline bool isBasicText(const std::wstring& text)
     return true;
 }
 
+// The same for text that is a QString: then its wide form is basic text.
+inline bool isBasicText(const QString& text)
+{
+    if (!text.isEmpty() && text.front() == QChar(0xFEFF))
+        return false;
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 // QString::fromStdWString, without its detour through a text codec for basic text.
 inline QString fromWide(const std::wstring& text)
 {

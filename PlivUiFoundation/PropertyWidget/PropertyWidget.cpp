@@ -19,11 +19,10 @@ PropertyWidgetItem* createItem(pliv::IPropExchange* section)
     QString className = QStringLiteral("PropertyWidgetItem");
     pliv::PropExchangeUtils::PX_Value(section, classKey, className);
     // The factory takes wide names to UTF-8 through QString; basic text needs no detour.
-    const std::wstring wideName = className.toStdWString();
     auto* factory = pliv::ClassFactory<PropertyWidgetItem>::Get();
-    PropertyWidgetItem* item = pliv::PropExchangeHelpers::isBasicText(wideName)
+    PropertyWidgetItem* item = pliv::PropExchangeHelpers::isBasicText(className)
         ? factory->Create(className.toStdString())
-        : factory->Create(wideName);
+        : factory->Create(className.toStdWString());
     if (item)
         item->DoPropExchange(section);
     return item;
