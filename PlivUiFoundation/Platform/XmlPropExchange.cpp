@@ -28,7 +28,7 @@ void exchange(const XmlPropExchangeState& state, XmlPropExchangeNode& node, cons
 {
     if (!state.loading)
         node.setValue(name, XmlPropExchangeValues::text(value));
-    else if (const std::wstring* text = node.value(name))
+    else if (const XmlPropExchangeText* text = node.value(name))
         XmlPropExchangeValues::read(*text, &value);
 }
 
@@ -107,7 +107,7 @@ IPropExchange* openSection(const StatePtr& state, XmlPropExchangeNode& node, con
 {
     NodePtr child = node.firstChild(name);
     if (!child) {
-        child = std::make_shared<XmlPropExchangeNode>(name);
+        child = std::make_shared<XmlPropExchangeNode>(XmlPropExchangeText::fromWide(name));
         // A loading archive hands out a detached empty section and stays as read.
         if (!state->loading)
             node.appendChild(child);
@@ -115,36 +115,30 @@ IPropExchange* openSection(const StatePtr& state, XmlPropExchangeNode& node, con
     return new Section(state, std::move(child));
 }
 
-std::vector<std::wstring> pathSteps(const std::wstring& path)
-{
-    std::vector<std::wstring> steps;
-    for (size_t begin = 0; begin <= path.size();) {
-        const size_t end = std::min(path.find(L'/', begin), path.size());
-        if (end > begin)
-            steps.push_back(path.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    return steps;
-}
-
+// Steps are compared where they stand in path, so a lookup builds no strings.
 IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeNode& node, const std::wstring& path)
 {
-    const std::vector<std::wstring> steps = pathSteps(path);
-    std::vector<NodePtr> found;
+    std::vector<NodePtr> found; // an empty path finds nothing
+    if (node.children.empty())
+        return new Enumerator(state, std::move(found));
     std::vector<const XmlPropExchangeNode*> parents{&node};
-    for (const std::wstring& step : steps) {
-        found.clear();
-        for (const XmlPropExchangeNode* parent : parents) {
-            for (const NodePtr& child : parent->children) {
-                if (child->name == step)
-                    found.push_back(child);
+    for (size_t begin = 0; begin <= path.size() && !parents.empty();) {
+        const size_t end = std::min(path.find(L'/', begin), path.size());
+        if (end > begin) {
+            found.clear();
+            for (const XmlPropExchangeNode* parent : parents) {
+                for (const NodePtr& child : parent->children) {
+                    if (child->name.equals(path.data() + begin, end - begin))
+                        found.push_back(child);
+                }
             }
+            parents.clear();
+            for (const NodePtr& child : found)
+                parents.push_back(child.get());
         }
-        parents.clear();
-        for (const NodePtr& child : found)
-            parents.push_back(child.get());
+        begin = end + 1;
     }
-    return new Enumerator(state, std::move(found)); // an empty path finds nothing
+    return new Enumerator(state, std::move(found));
 }
 
 } // namespace

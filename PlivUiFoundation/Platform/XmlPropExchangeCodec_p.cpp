@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QXmlStreamReader>
 
+#include <algorithm>
 #include <mutex>
 
 namespace pliv {
@@ -105,17 +106,6 @@ bool isNameChar(char32_t c, bool first)
     return isXmlChar(c) && readerAcceptsNameChar(c, first);
 }
 
-// True when data holds neither an escape's underscore nor a surrogate: then every QChar is
-// one wide character as it stands, which is what nearly every name and value looks like.
-bool isPlain(const QChar* data, int size)
-{
-    for (int i = 0; i < size; ++i) {
-        if (data[i] == QLatin1Char('_') || data[i].isSurrogate())
-            return false;
-    }
-    return true;
-}
-
 std::wstring decode(const QChar* data, int size)
 {
     std::wstring out;
@@ -146,6 +136,16 @@ std::wstring decode(const QChar* data, int size)
 
 } // namespace
 
+bool isPlain(const QChar* data, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        const char32_t c = data[i].unicode();
+        if (c == '_' || !isXmlChar(c) || QChar::isSurrogate(c))
+            return false;
+    }
+    return true;
+}
+
 QString encodeName(const std::wstring& name)
 {
     if (name.empty())
@@ -167,6 +167,19 @@ QString encodeName(const std::wstring& name)
 
 QString encodeText(const std::wstring& text)
 {
+    // Without an underscore no escape can start, so text of XML characters within UTF-16
+    // goes as it stands.
+    const auto asItStands = [](wchar_t unit) {
+        const char32_t c = codeOf(unit);
+        return c != '_' && c < 0x10000 && isXmlChar(c);
+    };
+    if (std::all_of(text.begin(), text.end(), asItStands)) {
+        QString out(static_cast<int>(text.size()), Qt::Uninitialized);
+        QChar* units = out.data();
+        for (size_t i = 0; i < text.size(); ++i)
+            units[i] = QChar(static_cast<ushort>(text[i]));
+        return out;
+    }
     QString out;
     out.reserve(static_cast<int>(text.size()));
     const int size = static_cast<int>(text.size());

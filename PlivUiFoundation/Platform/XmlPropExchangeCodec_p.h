@@ -17,6 +17,11 @@ QString encodeName(const std::wstring& name);
 // Text holding only characters XML can carry.
 QString encodeText(const std::wstring& text);
 
+// True when data holds no escape's underscore, no surrogate and only characters XML carries:
+// then every QChar is one wide character as it stands, and the text is its own text form,
+// which is what nearly every name and value looks like.
+bool isPlain(const QChar* data, int size);
+
 std::wstring decodeName(const QChar* data, int size);
 std::wstring decodeText(const QChar* data, int size);
 

@@ -16,6 +16,28 @@ const QString RootElement = QStringLiteral("PropExchange");
 
 // ---- reading -------------------------------------------------------------------------------
 
+// Plain text from the reader is already in the archive's form and is kept as it stands.
+XmlPropExchangeText readName(const QStringRef& name)
+{
+    if (XmlPropExchangeCodec::isPlain(name.constData(), name.size()))
+        return XmlPropExchangeText(name.toString(), true);
+    return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeName(name));
+}
+
+XmlPropExchangeText readText(const QString& text)
+{
+    if (XmlPropExchangeCodec::isPlain(text.constData(), text.size()))
+        return XmlPropExchangeText(text, true);
+    return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeText(text));
+}
+
+XmlPropExchangeText readText(const QStringRef& text)
+{
+    if (XmlPropExchangeCodec::isPlain(text.constData(), text.size()))
+        return XmlPropExchangeText(text.toString(), true);
+    return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeText(text));
+}
+
 // Text directly inside an element. In an element with child sections, whitespace between
 // the tags is layout and ignored; other text (character references, CDATA included) counts.
 struct OpenElement
@@ -34,17 +56,72 @@ bool addText(QXmlStreamReader& reader, OpenElement& element)
     if (!present)
         return true;
     const QString& text = element.hasChildren ? element.significantText : element.allText;
-    if (element.node->addValue(std::wstring(), XmlPropExchangeCodec::decodeText(text)))
+    if (element.node->addValue(XmlPropExchangeText(), readText(text)))
         return true;
     reader.raiseError(QStringLiteral("the element text and an attribute both hold the unnamed value"));
     return false;
 }
 
-bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node)
+// The few names a document repeats on every element are shared instead of copied each time,
+// and so are the values a name had lately (a class, a section name). Elements of one kind
+// list their attributes in the same order, so the search starts after the last name found.
+class NameCache
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-        if (!node.addValue(XmlPropExchangeCodec::decodeName(attribute.name()),
-                           XmlPropExchangeCodec::decodeText(attribute.value()))) {
+public:
+    // The name and the slot to pass to value().
+    std::pair<XmlPropExchangeText, size_t> name(const QStringRef& name)
+    {
+        for (size_t tried = 0; tried < m_names.size(); ++tried) {
+            const size_t slot = (m_next + tried) % m_names.size();
+            if (m_names[slot].name.encoded == name) {
+                m_next = slot + 1;
+                return {m_names[slot].name, slot};
+            }
+        }
+        XmlPropExchangeText text = readName(name);
+        if (m_names.size() == Capacity)
+            return {std::move(text), Capacity};
+        m_names.push_back(Entry{text, {}, 0});
+        m_next = m_names.size();
+        return {std::move(text), m_names.size() - 1};
+    }
+
+    XmlPropExchangeText value(size_t slot, const QStringRef& value)
+    {
+        if (slot >= m_names.size())
+            return readText(value);
+        Entry& entry = m_names[slot];
+        for (const XmlPropExchangeText& known : entry.recent) {
+            if (known.encoded == value)
+                return known;
+        }
+        XmlPropExchangeText text = readText(value);
+        entry.recent[entry.nextRecent] = text;
+        entry.nextRecent = (entry.nextRecent + 1) % RecentValues;
+        return text;
+    }
+
+private:
+    static constexpr size_t Capacity = 32;
+    static constexpr size_t RecentValues = 4;
+    struct Entry
+    {
+        XmlPropExchangeText name;
+        XmlPropExchangeText recent[RecentValues];
+        size_t nextRecent;
+    };
+    std::vector<Entry> m_names;
+    size_t m_next = 0;
+};
+
+bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node, NameCache& names)
+{
+    // Held const: iterating the reader's vector non-const would copy every attribute.
+    const QXmlStreamAttributes attributes = reader.attributes();
+    node.values.reserve(size_t(attributes.size()) + 1);
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        auto name = names.name(attribute.name());
+        if (!node.addValue(std::move(name.first), names.value(name.second, attribute.value()))) {
             reader.raiseError(QStringLiteral("the value \"%1\" is given twice").arg(attribute.name()));
             return false;
         }
@@ -52,7 +129,7 @@ bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node)
     return true;
 }
 
-bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open)
+bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open, NameCache& names)
 {
     XmlPropExchangeNode::Ptr node;
     if (open.empty()) {
@@ -67,11 +144,11 @@ bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open)
             reader.raiseError(QStringLiteral("sections are nested deeper than %1 levels").arg(MaxDepth));
             return false;
         }
-        node = std::make_shared<XmlPropExchangeNode>(XmlPropExchangeCodec::decodeName(reader.name()));
+        node = std::make_shared<XmlPropExchangeNode>(names.name(reader.name()).first);
         open.back().node->appendChild(node);
         open.back().hasChildren = true;
     }
-    if (!addAttributes(reader, *node))
+    if (!addAttributes(reader, *node, names))
         return false;
     open.push_back(OpenElement{std::move(node), {}, {}, false, false, false});
     return true;
@@ -92,6 +169,7 @@ XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
 {
     reader.setNamespaceProcessing(false);
     std::vector<OpenElement> open;
+    NameCache names;
     XmlPropExchangeNode::Ptr root;
     while (!reader.atEnd() && !reader.hasError()) {
         switch (reader.readNext()) {
@@ -103,7 +181,7 @@ XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
             reader.raiseError(QStringLiteral("entity references are not allowed"));
             break;
         case QXmlStreamReader::StartElement:
-            startElement(reader, open);
+            startElement(reader, open, names);
             break;
         case QXmlStreamReader::Characters:
             if (!open.empty())
@@ -137,9 +215,9 @@ bool isWhitespaceOnly(const QString& text)
 // Carriage returns go as references, since readers turn a literal one into a line feed.
 // Layout whitespace beside child elements is ignored when read, so whitespace-only text
 // there goes as references too.
-void writeText(QXmlStreamWriter& writer, const std::wstring& value, bool besideChildren)
+void writeText(QXmlStreamWriter& writer, const XmlPropExchangeText& value, bool besideChildren)
 {
-    const QString text = XmlPropExchangeCodec::encodeText(value);
+    const QString& text = value.encoded;
     if (text.isEmpty()) {
         writer.writeCDATA(QString()); // keeps an empty value distinct from no value
         return;
@@ -160,11 +238,10 @@ void writeText(QXmlStreamWriter& writer, const std::wstring& value, bool besideC
 
 void writeStart(QXmlStreamWriter& writer, const XmlPropExchangeNode& node, bool isRoot)
 {
-    writer.writeStartElement(isRoot ? RootElement : XmlPropExchangeCodec::encodeName(node.name));
+    writer.writeStartElement(isRoot ? RootElement : XmlPropExchangeCodec::encodeName(node.name.toWide()));
     for (const auto& value : node.values) {
-        if (!value.first.empty())
-            writer.writeAttribute(XmlPropExchangeCodec::encodeName(value.first),
-                                  XmlPropExchangeCodec::encodeText(value.second));
+        if (!value.name.isEmpty())
+            writer.writeAttribute(XmlPropExchangeCodec::encodeName(value.name.toWide()), value.text.encoded);
     }
 }
 
@@ -187,7 +264,7 @@ void writeTree(QXmlStreamWriter& writer, const XmlPropExchangeNode& root)
     std::vector<Frame> frames;
     const auto open = [&](const XmlPropExchangeNode& node) {
         writeStart(writer, node, frames.empty());
-        const std::wstring* text = node.value(std::wstring());
+        const XmlPropExchangeText* text = node.value(std::wstring());
         if (text)
             writeText(writer, *text, !node.children.empty());
         // Mixed content stays unindented: added layout would become part of the text.
@@ -242,7 +319,8 @@ QByteArray write(const XmlPropExchangeNode& root)
 
 bool findUnreadableName(const XmlPropExchangeNode& root, std::wstring* name)
 {
-    const auto unreadable = [name](const std::wstring& candidate) {
+    const auto unreadable = [name](const XmlPropExchangeText& text) {
+        const std::wstring candidate = text.toWide();
         // Escapes only lengthen a name, so short names need no encoding to be known readable.
         if (candidate.size() <= size_t(MaxNameLength) / 12
             || XmlPropExchangeCodec::encodeName(candidate).size() <= MaxNameLength)
@@ -257,7 +335,7 @@ bool findUnreadableName(const XmlPropExchangeNode& root, std::wstring* name)
         if (node != &root && unreadable(node->name))
             return true;
         for (const auto& value : node->values) {
-            if (unreadable(value.first))
+            if (unreadable(value.name))
                 return true;
         }
         for (const auto& child : node->children)

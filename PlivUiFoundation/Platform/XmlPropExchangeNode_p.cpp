@@ -1,6 +1,80 @@
 #include "XmlPropExchangeNode_p.h"
 
+#include "XmlPropExchangeCodec_p.h"
+
+#include <algorithm>
+
 namespace pliv {
+
+// ---- texts ---------------------------------------------------------------------------------
+
+namespace {
+
+// FNV-1a over the code units, so that a QString of plain text and the equal wide string
+// hash alike without a conversion.
+constexpr size_t HashBasis = sizeof(size_t) == 8 ? size_t(14695981039346656037ULL) : size_t(2166136261U);
+constexpr size_t HashPrime = sizeof(size_t) == 8 ? size_t(1099511628211ULL) : size_t(16777619U);
+
+template<typename Unit>
+size_t hashUnits(const Unit* data, size_t size)
+{
+    size_t h = HashBasis;
+    for (size_t i = 0; i < size; ++i) {
+        h ^= size_t(static_cast<char32_t>(data[i]));
+        h *= HashPrime;
+    }
+    return h;
+}
+
+size_t hashOfQChars(const QString& text)
+{
+    return hashUnits(reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size()));
+}
+
+} // namespace
+
+XmlPropExchangeText XmlPropExchangeText::fromWide(const std::wstring& text)
+{
+    QString encoded = XmlPropExchangeCodec::encodeText(text);
+    const bool plain = XmlPropExchangeCodec::isPlain(encoded.constData(), encoded.size());
+    return XmlPropExchangeText(std::move(encoded), plain);
+}
+
+std::wstring XmlPropExchangeText::toWide() const
+{
+    return plain ? encoded.toStdWString() : XmlPropExchangeCodec::decodeText(encoded);
+}
+
+QString XmlPropExchangeText::toQString() const
+{
+    return plain ? encoded : QString::fromStdWString(XmlPropExchangeCodec::decodeText(encoded));
+}
+
+bool XmlPropExchangeText::equals(const wchar_t* text, size_t size) const
+{
+    if (!plain)
+        return XmlPropExchangeCodec::decodeText(encoded).compare(0, std::wstring::npos, text, size) == 0;
+    if (size_t(encoded.size()) != size)
+        return false;
+    const QChar* units = encoded.constData();
+    for (size_t i = 0; i < size; ++i) {
+        if (char32_t(units[i].unicode()) != static_cast<char32_t>(text[i]))
+            return false;
+    }
+    return true;
+}
+
+size_t XmlPropExchangeText::hash() const
+{
+    return plain ? hashOfQChars(encoded) : hashOf(XmlPropExchangeCodec::decodeText(encoded));
+}
+
+size_t XmlPropExchangeText::hashOf(const std::wstring& text)
+{
+    return hashUnits(text.data(), text.size());
+}
+
+// ---- nodes ---------------------------------------------------------------------------------
 
 // Releases deep trees without deep recursion: untrusted input and long section chains must
 // not exhaust the stack.
@@ -27,66 +101,125 @@ constexpr size_t IndexThreshold = 16;
 
 } // namespace
 
-const std::wstring* XmlPropExchangeNode::value(const std::wstring& key) const
+void XmlPropExchangeNode::NameIndex::insert(size_t hash, size_t position)
 {
-    if (values.size() < IndexThreshold) {
-        for (const auto& entry : values) {
-            if (entry.first == key)
-                return &entry.second;
+    // At most half full, so that probe sequences stay short.
+    if (2 * (m_count + 1) > m_slots.size()) {
+        std::vector<std::pair<size_t, size_t>> old(std::max<size_t>(4 * IndexThreshold, 2 * m_slots.size()));
+        old.swap(m_slots);
+        m_count = 0;
+        for (const auto& slot : old) {
+            if (slot.second != 0)
+                insert(slot.first, slot.second - 1);
+        }
+    }
+    const size_t mask = m_slots.size() - 1;
+    size_t i = hash & mask;
+    while (m_slots[i].second != 0)
+        i = (i + 1) & mask;
+    m_slots[i] = {hash, position + 1};
+    ++m_count;
+}
+
+XmlPropExchangeNode::Indexes& XmlPropExchangeNode::indexes()
+{
+    if (!m_indexes)
+        m_indexes = std::make_unique<Indexes>();
+    return *m_indexes;
+}
+
+XmlPropExchangeText* XmlPropExchangeNode::findValue(const std::wstring& key)
+{
+    if (values.size() < IndexThreshold || !m_indexes) {
+        for (Value& entry : values) {
+            if (entry.name.equals(key))
+                return &entry.text;
         }
         return nullptr;
     }
-    const auto it = m_valueIndex.find(key);
-    return it == m_valueIndex.end() ? nullptr : &values[it->second].second;
+    const size_t at = m_indexes->values.find(XmlPropExchangeText::hashOf(key),
+                                             [&](size_t i) { return values[i].name.equals(key); });
+    return at == NameIndex::npos ? nullptr : &values[at].text;
 }
 
-bool XmlPropExchangeNode::addValue(const std::wstring& key, std::wstring text)
+// Encodings are unique, so texts compare by them.
+XmlPropExchangeText* XmlPropExchangeNode::findValue(const XmlPropExchangeText& key)
 {
-    if (values.size() < IndexThreshold) {
-        if (value(key))
-            return false;
-        values.emplace_back(key, std::move(text));
-        if (values.size() == IndexThreshold) {
-            for (size_t i = 0; i < values.size(); ++i)
-                m_valueIndex.emplace(values[i].first, i);
+    if (values.size() < IndexThreshold || !m_indexes) {
+        for (Value& entry : values) {
+            if (entry.name.encoded == key.encoded)
+                return &entry.text;
         }
-        return true;
+        return nullptr;
     }
-    if (!m_valueIndex.emplace(key, values.size()).second)
+    const size_t at = m_indexes->values.find(key.hash(), [&](size_t i) { return values[i].name.encoded == key.encoded; });
+    return at == NameIndex::npos ? nullptr : &values[at].text;
+}
+
+void XmlPropExchangeNode::indexValues()
+{
+    if (values.size() == IndexThreshold) {
+        for (size_t i = 0; i < values.size(); ++i)
+            indexes().values.insert(values[i].name.hash(), i);
+    } else if (values.size() > IndexThreshold) {
+        indexes().values.insert(values.back().name.hash(), values.size() - 1);
+    }
+}
+
+const XmlPropExchangeText* XmlPropExchangeNode::value(const std::wstring& key) const
+{
+    return const_cast<XmlPropExchangeNode*>(this)->findValue(key);
+}
+
+bool XmlPropExchangeNode::addValue(XmlPropExchangeText key, XmlPropExchangeText text)
+{
+    if (findValue(key))
         return false;
-    values.emplace_back(key, std::move(text));
+    values.push_back(Value{std::move(key), std::move(text)});
+    indexValues();
     return true;
 }
 
-void XmlPropExchangeNode::setValue(const std::wstring& key, std::wstring text)
+void XmlPropExchangeNode::setValue(const std::wstring& key, XmlPropExchangeText text)
 {
-    if (const std::wstring* existing = value(key))
-        *const_cast<std::wstring*>(existing) = std::move(text); // an element of our own values
-    else
-        addValue(key, std::move(text));
+    if (XmlPropExchangeText* existing = findValue(key)) {
+        *existing = std::move(text);
+        return;
+    }
+    values.push_back(Value{XmlPropExchangeText::fromWide(key), std::move(text)});
+    indexValues();
 }
 
 XmlPropExchangeNode::Ptr XmlPropExchangeNode::firstChild(const std::wstring& childName) const
 {
-    if (children.size() < IndexThreshold) {
+    if (children.size() < IndexThreshold || !m_indexes) {
         for (const Ptr& child : children) {
-            if (child->name == childName)
+            if (child->name.equals(childName))
                 return child;
         }
         return nullptr;
     }
-    const auto it = m_childIndex.find(childName);
-    return it == m_childIndex.end() ? nullptr : children[it->second];
+    const size_t at = m_indexes->children.find(XmlPropExchangeText::hashOf(childName),
+                                               [&](size_t i) { return children[i]->name.equals(childName); });
+    return at == NameIndex::npos ? nullptr : children[at];
 }
 
 void XmlPropExchangeNode::appendChild(Ptr child)
 {
     children.push_back(std::move(child));
+    const auto indexChild = [this](size_t position) {
+        const XmlPropExchangeText& childName = children[position]->name;
+        const size_t hash = childName.hash();
+        NameIndex& index = indexes().children;
+        const auto sameName = [&](size_t i) { return children[i]->name.encoded == childName.encoded; };
+        if (index.find(hash, sameName) == NameIndex::npos)
+            index.insert(hash, position); // the first of a name stays
+    };
     if (children.size() == IndexThreshold) {
         for (size_t i = 0; i < children.size(); ++i)
-            m_childIndex.emplace(children[i]->name, i); // the first of a name stays
-    } else if (children.size() > IndexThreshold && m_childIndex.find(children.back()->name) == m_childIndex.end()) {
-        m_childIndex.emplace(children.back()->name, children.size() - 1);
+            indexChild(i);
+    } else if (children.size() > IndexThreshold) {
+        indexChild(children.size() - 1);
     }
 }
 

@@ -1,13 +1,41 @@
 #ifndef PLIVUIFOUNDATION_PLATFORM_XMLPROPEXCHANGENODE_P_H
 #define PLIVUIFOUNDATION_PLATFORM_XMLPROPEXCHANGENODE_P_H
 
+#include <QtCore/QString>
+
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace pliv {
+
+// A name or value as the archive keeps it: in the form it has as element text (see the
+// codec), so that any wide string fits a QString and text read from XML is kept as the reader
+// gave it. That form is unique for each wide string, so two texts are equal when their
+// encodings are. Plain text holds no escape: each QChar is one wide character as it stands,
+// which is what nearly every name and value looks like, and which is compared and converted
+// without decoding.
+struct XmlPropExchangeText
+{
+    XmlPropExchangeText() = default;
+    // encoded must be the codec's text form of the wide string it stands for.
+    XmlPropExchangeText(QString encodedText, bool isPlain) : encoded(std::move(encodedText)), plain(isPlain) {}
+    static XmlPropExchangeText fromWide(const std::wstring& text);
+
+    std::wstring toWide() const;
+    // The decoded text as a QString (characters beyond UTF-16 as QString::fromStdWString makes them).
+    QString toQString() const;
+    bool equals(const std::wstring& text) const { return equals(text.data(), text.size()); }
+    bool equals(const wchar_t* text, size_t size) const;
+    bool isEmpty() const { return encoded.isEmpty(); }
+    // A hash of the decoded characters, the same as hashOf(toWide()).
+    size_t hash() const;
+    static size_t hashOf(const std::wstring& text);
+
+    QString encoded;
+    bool plain = true;
+};
 
 // One section of an XML archive: its values in archive order (the empty name is the element
 // text) and its child sections in archive order, each with an index for O(1) lookup by name.
@@ -16,28 +44,74 @@ struct XmlPropExchangeNode
 {
     using Ptr = std::shared_ptr<XmlPropExchangeNode>;
 
-    explicit XmlPropExchangeNode(std::wstring sectionName = std::wstring()) : name(std::move(sectionName)) {}
+    struct Value
+    {
+        XmlPropExchangeText name;
+        XmlPropExchangeText text;
+    };
+
+    explicit XmlPropExchangeNode(XmlPropExchangeText sectionName = XmlPropExchangeText())
+        : name(std::move(sectionName))
+    {
+    }
     XmlPropExchangeNode(const XmlPropExchangeNode&) = delete;
     XmlPropExchangeNode& operator=(const XmlPropExchangeNode&) = delete;
     ~XmlPropExchangeNode();
 
     // Null when there is no value under key.
-    const std::wstring* value(const std::wstring& key) const;
+    const XmlPropExchangeText* value(const std::wstring& key) const;
     // False, and the value left alone, when key is already there.
-    bool addValue(const std::wstring& key, std::wstring text);
-    void setValue(const std::wstring& key, std::wstring text);
+    bool addValue(XmlPropExchangeText key, XmlPropExchangeText text);
+    void setValue(const std::wstring& key, XmlPropExchangeText text);
 
     // The first child section with that name, or null.
     Ptr firstChild(const std::wstring& childName) const;
     void appendChild(Ptr child);
 
-    std::wstring name;
-    std::vector<std::pair<std::wstring, std::wstring>> values;
+    XmlPropExchangeText name;
+    std::vector<Value> values;
     std::vector<Ptr> children;
 
 private:
-    std::unordered_map<std::wstring, size_t> m_valueIndex;
-    std::unordered_map<std::wstring, size_t> m_childIndex;
+    XmlPropExchangeText* findValue(const std::wstring& key);
+    XmlPropExchangeText* findValue(const XmlPropExchangeText& key);
+    void indexValues();
+
+    // Hashes of the decoded names to positions; the child index holds the first of each name.
+    // Made only for large sections, so that the many small ones stay small.
+    // Open addressing in one array: a section of thousands of entries costs a few allocations,
+    // not one per entry, and a lookup touches adjacent slots.
+    class NameIndex
+    {
+    public:
+        // The position of the first entry with that hash that match(position) accepts, or npos.
+        template<typename Match>
+        size_t find(size_t hash, Match match) const
+        {
+            if (m_slots.empty())
+                return npos;
+            const size_t mask = m_slots.size() - 1;
+            for (size_t i = hash & mask; m_slots[i].second != 0; i = (i + 1) & mask) {
+                if (m_slots[i].first == hash && match(m_slots[i].second - 1))
+                    return m_slots[i].second - 1;
+            }
+            return npos;
+        }
+        void insert(size_t hash, size_t position);
+
+        static constexpr size_t npos = size_t(-1);
+
+    private:
+        std::vector<std::pair<size_t, size_t>> m_slots; // hash, position + 1 (0 when empty)
+        size_t m_count = 0;
+    };
+    struct Indexes
+    {
+        NameIndex values;
+        NameIndex children;
+    };
+    Indexes& indexes();
+    std::unique_ptr<Indexes> m_indexes;
 };
 
 } // namespace pliv

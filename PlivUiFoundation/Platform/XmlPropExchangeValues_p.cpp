@@ -23,88 +23,25 @@ QString realText(double value, int significantDigits)
     return QString::number(value, 'g', significantDigits);
 }
 
-QString trimmed(const std::wstring& text)
+// Numbers, words and the real texts above are plain text.
+XmlPropExchangeText plainText(QString text)
 {
-    return QString::fromStdWString(text).trimmed();
+    return XmlPropExchangeText(std::move(text), true);
 }
 
-} // namespace
-
-std::wstring text(bool value)
-{
-    return value ? L"true" : L"false";
-}
-
-std::wstring text(int value)
-{
-    return std::to_wstring(value);
-}
-
-std::wstring text(unsigned int value)
-{
-    return std::to_wstring(value);
-}
-
-std::wstring text(double value)
-{
-    return realText(value, QLocale::FloatingPointShortest).toStdWString();
-}
-
-std::wstring text(float value)
-{
-    // Nine significant digits always suffice; fewer usually do.
-    for (int digits = 1; digits < 9; ++digits) {
-        const std::wstring candidate = realText(double(value), digits).toStdWString();
-        float back = 0;
-        if (read(candidate, &back) && (back == value || (std::isnan(back) && std::isnan(value))))
-            return candidate;
-    }
-    return realText(double(value), 9).toStdWString();
-}
-
-bool read(const std::wstring& text, bool* value)
-{
-    const QString word = trimmed(text);
-    if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || word == QLatin1String("1"))
-        *value = true;
-    else if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || word == QLatin1String("0"))
-        *value = false;
-    else
-        return false;
-    return true;
-}
-
-bool read(const std::wstring& text, int* value)
+bool readReal(const QString& text, double* value)
 {
     bool ok = false;
-    const int read = trimmed(text).toInt(&ok, 10);
+    const double read = text.trimmed().toDouble(&ok);
     if (ok)
         *value = read;
     return ok;
 }
 
-bool read(const std::wstring& text, unsigned int* value)
-{
-    bool ok = false;
-    const unsigned int read = trimmed(text).toUInt(&ok, 10);
-    if (ok)
-        *value = read;
-    return ok;
-}
-
-bool read(const std::wstring& text, double* value)
-{
-    bool ok = false;
-    const double read = trimmed(text).toDouble(&ok);
-    if (ok)
-        *value = read;
-    return ok;
-}
-
-bool read(const std::wstring& text, float* value)
+bool readFloat(const QString& text, float* value)
 {
     double real = 0;
-    if (!read(text, &real))
+    if (!readReal(text, &real))
         return false;
     // Texts just above the largest float still round to it; farther out is out of range.
     if (std::isfinite(real) && std::fabs(real) > double(FLT_MAX)) {
@@ -117,9 +54,88 @@ bool read(const std::wstring& text, float* value)
     return true;
 }
 
-bool read(const std::wstring& text, std::wstring* value)
+} // namespace
+
+XmlPropExchangeText text(bool value)
 {
-    *value = text;
+    return plainText(value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+XmlPropExchangeText text(int value)
+{
+    return plainText(QString::number(value));
+}
+
+XmlPropExchangeText text(unsigned int value)
+{
+    return plainText(QString::number(value));
+}
+
+XmlPropExchangeText text(double value)
+{
+    return plainText(realText(value, QLocale::FloatingPointShortest));
+}
+
+XmlPropExchangeText text(float value)
+{
+    // Nine significant digits always suffice; fewer usually do.
+    for (int digits = 1; digits < 9; ++digits) {
+        QString candidate = realText(double(value), digits);
+        float back = 0;
+        if (readFloat(candidate, &back) && (back == value || (std::isnan(back) && std::isnan(value))))
+            return plainText(std::move(candidate));
+    }
+    return plainText(realText(double(value), 9));
+}
+
+XmlPropExchangeText text(const std::wstring& value)
+{
+    return XmlPropExchangeText::fromWide(value);
+}
+
+bool read(const XmlPropExchangeText& text, bool* value)
+{
+    const QString word = text.toQString().trimmed();
+    if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || word == QLatin1String("1"))
+        *value = true;
+    else if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || word == QLatin1String("0"))
+        *value = false;
+    else
+        return false;
+    return true;
+}
+
+bool read(const XmlPropExchangeText& text, int* value)
+{
+    bool ok = false;
+    const int read = text.toQString().trimmed().toInt(&ok, 10);
+    if (ok)
+        *value = read;
+    return ok;
+}
+
+bool read(const XmlPropExchangeText& text, unsigned int* value)
+{
+    bool ok = false;
+    const unsigned int read = text.toQString().trimmed().toUInt(&ok, 10);
+    if (ok)
+        *value = read;
+    return ok;
+}
+
+bool read(const XmlPropExchangeText& text, double* value)
+{
+    return readReal(text.toQString(), value);
+}
+
+bool read(const XmlPropExchangeText& text, float* value)
+{
+    return readFloat(text.toQString(), value);
+}
+
+bool read(const XmlPropExchangeText& text, std::wstring* value)
+{
+    *value = text.toWide();
     return true;
 }
 

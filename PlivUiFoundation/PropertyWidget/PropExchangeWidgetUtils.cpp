@@ -1,5 +1,6 @@
 #include "PropExchangeWidgetUtils.h"
 
+#include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/QtUtils.h"
 #include "PlivUiFoundation/QWidget/QColorComboBox.h"
 
@@ -53,7 +54,7 @@ void PX_Value(IPropExchange* exchange, const std::wstring& name, QString& value)
     std::wstring text = value.toStdWString();
     PX_Value(exchange, name, text);
     if (loading)
-        value = QString::fromStdWString(text);
+        value = PropExchangeHelpers::fromWide(text);
 }
 
 void PX_Value(IPropExchange* exchange, const std::wstring& name, QColor& value)

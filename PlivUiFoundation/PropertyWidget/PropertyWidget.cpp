@@ -14,12 +14,27 @@ namespace {
 // Makes the item a definition section names under "Class" and lets it read its entries.
 PropertyWidgetItem* createItem(pliv::IPropExchange* section)
 {
+    // Made once: a wide literal passed as std::wstring allocates on every call.
+    static const std::wstring classKey(L"Class");
     QString className = QStringLiteral("PropertyWidgetItem");
-    pliv::PropExchangeUtils::PX_Value(section, L"Class", className);
-    PropertyWidgetItem* item = pliv::ClassFactory<PropertyWidgetItem>::Get()->Create(className.toStdWString());
+    pliv::PropExchangeUtils::PX_Value(section, classKey, className);
+    // The factory takes wide names to UTF-8 through QString; basic text needs no detour.
+    auto* factory = pliv::ClassFactory<PropertyWidgetItem>::Get();
+    PropertyWidgetItem* item = pliv::PropExchangeHelpers::isBasicText(className)
+        ? factory->Create(className.toStdString())
+        : factory->Create(className.toStdWString());
     if (item)
         item->DoPropExchange(section);
     return item;
+}
+
+// StringUtils::Trim with white space, without a second copy for the names that need no trimming.
+std::wstring trimmed(std::wstring text)
+{
+    const auto isSpace = [](wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); };
+    if (text.empty() || (!isSpace(text.front()) && !isSpace(text.back())))
+        return text;
+    return pliv::StringUtils::Trim(text, nullptr);
 }
 
 void applyExpansion(QPropertyWidgetItem* item)
@@ -53,11 +68,13 @@ PropertyWidget::PropertyWidget(QWidget* parent)
 
 void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
 {
+    // Made once: a wide literal passed as std::wstring allocates on every call.
+    static const std::wstring categoryPath(L"Category"), itemPath(L"PropertyItem");
     using pliv::PropExchangeHelpers::forEachSection;
     // The structure is only ever read; a storing archive has nothing to build from.
     if (!exchange || !exchange->IsLoading())
         return;
-    forEachSection(exchange, L"Category", [this](pliv::IPropExchange* categorySection) {
+    forEachSection(exchange, categoryPath, [this](pliv::IPropExchange* categorySection) {
         PropertyWidgetItem* category = createItem(categorySection);
         if (!category)
             return;
@@ -67,7 +84,7 @@ void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
             return;
         // Guarded: expanding rows reaches the view, and a host's slot there may empty the grid.
         const QPointer<PropertyWidgetItem> guard(category);
-        forEachSection(categorySection, L"PropertyItem", [&guard](pliv::IPropExchange* entrySection) {
+        forEachSection(categorySection, itemPath, [&guard](pliv::IPropExchange* entrySection) {
             if (!guard)
                 return;
             PropertyWidgetItem* item = createItem(entrySection);
@@ -96,7 +113,7 @@ void PropertyWidget::DoValueExchange(pliv::IPropExchange* exchange)
     for (const QPointer<PropertyWidgetItem>& item : items) {
         if (!item)
             continue;
-        const std::wstring section = pliv::StringUtils::Trim(item->section(), nullptr);
+        const std::wstring section = trimmed(item->section());
         if (!section.empty()) {
             pliv::PropExchangeSection sectionExchange(exchange->OpenSection(section));
             if (&sectionExchange)

@@ -69,38 +69,42 @@ void PropertyWidgetItem::setPropName(const std::wstring& propName)
 
 void PropertyWidgetItem::DoPropExchange(pliv::IPropExchange* exchange)
 {
+    // Made once: a wide literal passed as std::wstring allocates on every call.
+    static const std::wstring idKey(L"Id"), editorTypeKey(L"EditorType"), sectionKey(L"Section"),
+        propNameKey(L"PropName"), captionKey(L"Caption"), descriptionKey(L"Description"), expandedKey(L"Expanded"),
+        constraintsPath(L"Constraints/Constraint");
     using pliv::PropExchangeUtils::PX_Value;
     if (!exchange)
         return;
 
     unsigned int itemId = id();
-    PX_Value(exchange, L"Id", itemId);
+    PX_Value(exchange, idKey, itemId);
     setId(itemId);
 
     int type = editorType();
-    exchange->ExchangeInt(L"EditorType", type);
+    exchange->ExchangeInt(editorTypeKey, type);
     setEditorType(static_cast<QPropertyWidgetEditorType>(type));
 
-    PX_Value(exchange, L"Section", m_section);
-    PX_Value(exchange, L"PropName", m_propName);
+    PX_Value(exchange, sectionKey, m_section);
+    PX_Value(exchange, propNameKey, m_propName);
 
     QString text = caption();
-    PX_Value(exchange, L"Caption", text);
+    PX_Value(exchange, captionKey, text);
     setCaption(text);
 
     text = description();
-    PX_Value(exchange, L"Description", text);
+    PX_Value(exchange, descriptionKey, text);
     setDescription(text);
 
     bool expandedFlag = isExpanded();
-    PX_Value(exchange, L"Expanded", expandedFlag);
+    PX_Value(exchange, expandedKey, expandedFlag);
     m_expanded = expandedFlag;
 
     // Choices are only ever read: a storing archive has no constraint sections to visit.
     if (!exchange->IsLoading())
         return;
     QPropertyWidgetItemConstraints* list = constraints();
-    pliv::PropExchangeHelpers::forEachSection(exchange, L"Constraints/Constraint",
+    pliv::PropExchangeHelpers::forEachSection(exchange, constraintsPath,
                                               [list](pliv::IPropExchange* section) { readConstraint(section, list); });
 }
 

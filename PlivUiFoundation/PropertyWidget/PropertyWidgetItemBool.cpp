@@ -190,13 +190,15 @@ QVariant PropertyWidgetItemBool::valueFromDisplayText(const QString& text) const
 
 void PropertyWidgetItemBool::DoPropExchange(pliv::IPropExchange* exchange)
 {
+    // Made once: a wide literal passed as std::wstring allocates on every call.
+    static const std::wstring trueFalseTextKey(L"TrueFalseText"), checkBoxStyleKey(L"CheckBoxStyle");
     using pliv::PropExchangeUtils::PX_Value;
     PropertyWidgetItem::DoPropExchange(exchange);
     if (!exchange)
         return;
     QString texts = m_trueText + QLatin1Char(',') + m_falseText;
-    PX_Value(exchange, L"TrueFalseText", texts);
-    PX_Value(exchange, L"CheckBoxStyle", m_checkBoxStyle);
+    PX_Value(exchange, trueFalseTextKey, texts);
+    PX_Value(exchange, checkBoxStyleKey, m_checkBoxStyle);
     if (!exchange->IsLoading())
         return;
     const QStringList parts = texts.split(QLatin1Char(','));

@@ -137,16 +137,19 @@ QVariant PropertyWidgetItemDouble::valueFromDisplayText(const QString& text) con
 
 void PropertyWidgetItemDouble::DoPropExchange(pliv::IPropExchange* exchange)
 {
+    // Made once: a wide literal passed as std::wstring allocates on every call.
+    static const std::wstring allowZeroKey(L"AllowZero"), allowNegativeKey(L"AllowNegative"), minimumKey(L"Minimum"),
+        maximumKey(L"Maximum"), singleStepKey(L"SingleStep"), decimalsKey(L"Decimals");
     using pliv::PropExchangeUtils::PX_Value;
     PropertyWidgetItem::DoPropExchange(exchange);
     if (!exchange)
         return;
-    PX_Value(exchange, L"AllowZero", m_allowZero);
-    PX_Value(exchange, L"AllowNegative", m_allowNegative);
-    PX_Value(exchange, L"Minimum", m_minimum);
-    PX_Value(exchange, L"Maximum", m_maximum);
-    PX_Value(exchange, L"SingleStep", m_singleStep);
-    PX_Value(exchange, L"Decimals", m_decimals);
+    PX_Value(exchange, allowZeroKey, m_allowZero);
+    PX_Value(exchange, allowNegativeKey, m_allowNegative);
+    PX_Value(exchange, minimumKey, m_minimum);
+    PX_Value(exchange, maximumKey, m_maximum);
+    PX_Value(exchange, singleStepKey, m_singleStep);
+    PX_Value(exchange, decimalsKey, m_decimals);
 }
 
 void PropertyWidgetItemDouble::DoValueExchange(pliv::IPropExchange* exchange)

@@ -156,6 +156,9 @@ private slots:
     void enumeratePaths_data();
     void enumeratePaths();
     void enumerateBackward();
+    void largeSections_data();
+    void largeSections();
+    void repeatedAttributes();
     void handlesOutliveArchive();
     void malformed_data();
     void malformed();
@@ -448,6 +451,83 @@ void tst_XmlPropExchange::enumerateBackward()
     QCOMPARE(texts, QStringList({"3", "2", "1"}));
     QCOMPARE(sections->StartPosition(2, true), 2);
     QCOMPARE(sections->StartPosition(4, true), 0);
+}
+
+void tst_XmlPropExchange::largeSections_data()
+{
+    QTest::addColumn<std::wstring>("name");
+    QTest::newRow("plain") << std::wstring(L"Key");
+    QTest::newRow("escaped") << std::wstring(L"two words");
+    QTest::newRow("outside the BMP") << std::wstring(L"\U0001F600");
+    QTest::newRow("escape lookalike") << std::wstring(L"_x0041_");
+}
+
+// Sections with many values and children are looked up through an index; names of every
+// kind must be found there as they are in small sections, stored and read back from XML.
+void tst_XmlPropExchange::largeSections()
+{
+    QFETCH(std::wstring, name);
+    const int count = 40;
+    const auto keyOf = [&name](int i) { return name + std::to_wstring(i); };
+    pliv::XmlPropExchange storing;
+    {
+        PropExchangeSection big(storing.OpenSection(L"Big"));
+        for (int i = 0; i < count; ++i) {
+            int value = i;
+            big->ExchangeInt(keyOf(i), value);
+            PropExchangeSection child(big->OpenSection(keyOf(i)));
+            child->ExchangeInt(L"N", value);
+        }
+        // Storing again replaces the value and reopens the first section of the name.
+        int value = -1;
+        big->ExchangeInt(keyOf(count - 1), value);
+        PropExchangeSection again(big->OpenSection(keyOf(count - 1)));
+        again->ExchangeInt(L"M", value);
+    }
+    pliv::XmlPropExchange loading;
+    QString error;
+    QVERIFY2(loading.loadData(storing.data(), &error), qPrintable(error));
+    for (pliv::XmlPropExchange* archive : {&storing, &loading}) {
+        archive->setLoading(true);
+        PropExchangeSection big(archive->OpenSection(L"Big"));
+        for (int i = 0; i < count; ++i) {
+            int value = -2;
+            big->ExchangeInt(keyOf(i), value);
+            QCOMPARE(value, i == count - 1 ? -1 : i);
+            PropExchangeSection child(big->OpenSection(keyOf(i)));
+            int n = -2;
+            child->ExchangeInt(L"N", n);
+            QCOMPARE(n, i);
+        }
+        int absent = -2;
+        big->ExchangeInt(keyOf(count), absent);
+        QCOMPARE(absent, -2);
+        QCOMPARE(sectionTexts(&big, keyOf(count - 1)).size(), 1); // reopened, not appended
+    }
+}
+
+// Attributes in changing order, with values that repeat and values that do not, all read as written.
+void tst_XmlPropExchange::repeatedAttributes()
+{
+    QByteArray xml = "<PropExchange>";
+    for (int i = 0; i < 50; ++i) {
+        const QByteArray same = "A=\"x\" ";
+        const QByteArray cycling = "B=\"" + QByteArray::number(i % 5) + "\" ";
+        const QByteArray unique = "C=\"" + QByteArray::number(i) + "\" ";
+        xml += "<E " + (i % 2 ? same + cycling + unique : unique + cycling + same) + "/>";
+    }
+    xml += "</PropExchange>";
+    pliv::XmlPropExchange archive;
+    QVERIFY(archive.loadData(xml));
+    PropExchangeEnumeratorPtr sections(archive.EnumerateSections(L"E"));
+    int i = 0;
+    for (int position = sections->StartPosition(0, true); position != 0; ++i) {
+        PropExchangeSection section(sections->NextSection(position));
+        QCOMPARE(stringOf(&section, L"A"), std::wstring(L"x"));
+        QCOMPARE(stringOf(&section, L"B"), std::to_wstring(i % 5));
+        QCOMPARE(stringOf(&section, L"C"), std::to_wstring(i));
+    }
+    QCOMPARE(i, 50);
 }
 
 void tst_XmlPropExchange::handlesOutliveArchive()

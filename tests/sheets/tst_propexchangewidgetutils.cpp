@@ -1,5 +1,6 @@
 #include "MemoryArchive.h"
 
+#include "PlivUiFoundation/Platform/XmlPropExchange.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeWidgetUtils.h"
 #include "PlivUiFoundation/QWidget/QColorComboBox.h"
 
@@ -20,6 +21,8 @@ class tst_PropExchangeWidgetUtils : public QObject
 
 private Q_SLOTS:
     void stringRoundTrip();
+    void stringLoadsAsQtConverts_data();
+    void stringLoadsAsQtConverts();
     void colourStoresRgbText();
     void colourLoad_data();
     void colourLoad();
@@ -52,6 +55,34 @@ void tst_PropExchangeWidgetUtils::stringRoundTrip()
     QString untouched = QStringLiteral("kept");
     PX_Value(&archive, L"Missing", untouched);
     QCOMPARE(untouched, QStringLiteral("kept"));
+}
+
+Q_DECLARE_METATYPE(std::wstring)
+
+void tst_PropExchangeWidgetUtils::stringLoadsAsQtConverts_data()
+{
+    QTest::addColumn<std::wstring>("stored");
+    QTest::newRow("latin") << std::wstring(L"Line width");
+    QTest::newRow("chinese") << std::wstring(L"线宽");
+    QTest::newRow("outside the BMP") << std::wstring(L"a\U0001F58Cb");
+    QTest::newRow("lone surrogate") << std::wstring(L"a") + wchar_t(0xD800) + L"b";
+    QTest::newRow("beyond unicode") << std::wstring(L"a") + wchar_t(0x110000);
+    QTest::newRow("leading byte order mark") << std::wstring(L"\xFEFFtext");
+    QTest::newRow("inner byte order mark") << std::wstring(L"te\xFEFFxt");
+    QTest::newRow("non-characters") << std::wstring(L"\xFFFE\xFFFF");
+}
+
+// A wide string read into a QString comes out as QString::fromStdWString makes it, whatever it holds.
+void tst_PropExchangeWidgetUtils::stringLoadsAsQtConverts()
+{
+    QFETCH(std::wstring, stored);
+    pliv::XmlPropExchange archive;
+    std::wstring value = stored;
+    archive.ExchangeString(L"Text", value);
+    archive.setLoading(true);
+    QString loaded = QStringLiteral("preset");
+    PX_Value(&archive, L"Text", loaded);
+    QCOMPARE(loaded, QString::fromStdWString(stored));
 }
 
 void tst_PropExchangeWidgetUtils::colourStoresRgbText()
