@@ -70,7 +70,7 @@ void tst_QtUtils::colorToString_data()
     QTest::newRow("opaque") << QColor(10, 20, 30) << "10,20,30";
     QTest::newRow("alpha not written") << QColor(10, 20, 30, 0) << "10,20,30";
     QTest::newRow("extremes") << QColor(255, 0, 255) << "255,0,255";
-    QTest::newRow("hsv spec") << QColor::fromHsv(0, 255, 255) << "255,0,0";
+    QTest::newRow("hsv form") << QColor::fromHsv(0, 255, 255) << "255,0,0";
 }
 
 void tst_QtUtils::colorToString()
@@ -118,7 +118,7 @@ void tst_QtUtils::roundTrip_data()
     QTest::newRow("white") << QColor(255, 255, 255);
     QTest::newRow("mixed") << QColor(1, 128, 254);
     QTest::newRow("translucent") << QColor(200, 100, 50, 10);
-    QTest::newRow("hsv spec") << QColor::fromHsv(200, 100, 50);
+    QTest::newRow("hsv form") << QColor::fromHsv(200, 100, 50);
 }
 
 void tst_QtUtils::roundTrip()
