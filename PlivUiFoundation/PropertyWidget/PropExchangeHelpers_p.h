@@ -40,9 +40,13 @@ inline bool isBasicText(const QString& text)
     return true;
 }
 
-// QString::fromStdWString, without its detour through a text codec for basic text.
+// QString::fromStdWString, without its detour through a text codec for basic text, and
+// without its one loss: it reads a leading U+FEFF as a byte order mark and drops it, where a
+// stored value must keep every character.
 inline QString fromWide(const std::wstring& text)
 {
+    if (!text.empty() && text.front() == L'\xFEFF')
+        return QChar(0xFEFF) + fromWide(text.substr(1));
     if (!isBasicText(text))
         return QString::fromStdWString(text);
     QString out(static_cast<int>(text.size()), Qt::Uninitialized);

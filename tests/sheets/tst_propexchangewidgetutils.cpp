@@ -23,6 +23,7 @@ private Q_SLOTS:
     void stringRoundTrip();
     void stringLoadsAsQtConverts_data();
     void stringLoadsAsQtConverts();
+    void leadingByteOrderMarkKept();
     void colourStoresRgbText();
     void colourLoad_data();
     void colourLoad();
@@ -67,7 +68,6 @@ void tst_PropExchangeWidgetUtils::stringLoadsAsQtConverts_data()
     QTest::newRow("outside the BMP") << std::wstring(L"a\U0001F58Cb");
     QTest::newRow("lone surrogate") << std::wstring(L"a") + wchar_t(0xD800) + L"b";
     QTest::newRow("beyond unicode") << std::wstring(L"a") + wchar_t(0x110000);
-    QTest::newRow("leading byte order mark") << std::wstring(L"\xFEFFtext");
     QTest::newRow("inner byte order mark") << std::wstring(L"te\xFEFFxt");
     QTest::newRow("non-characters") << std::wstring(L"\xFFFE\xFFFF");
 }
@@ -83,6 +83,18 @@ void tst_PropExchangeWidgetUtils::stringLoadsAsQtConverts()
     QString loaded = QStringLiteral("preset");
     PX_Value(&archive, L"Text", loaded);
     QCOMPARE(loaded, QString::fromStdWString(stored));
+}
+
+// Qt's own conversion drops a leading U+FEFF as a byte order mark; a loaded value keeps it.
+void tst_PropExchangeWidgetUtils::leadingByteOrderMarkKept()
+{
+    pliv::XmlPropExchange archive;
+    std::wstring value = L"\xFEFF\xFEFFtext";
+    archive.ExchangeString(L"Text", value);
+    archive.setLoading(true);
+    QString loaded;
+    PX_Value(&archive, L"Text", loaded);
+    QCOMPARE(loaded, QString(QChar(0xFEFF)) + QChar(0xFEFF) + QStringLiteral("text"));
 }
 
 void tst_PropExchangeWidgetUtils::colourStoresRgbText()
