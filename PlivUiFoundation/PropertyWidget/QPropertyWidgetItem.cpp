@@ -1,11 +1,11 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 #include "PlivUiFoundation/QWidget/QLineEditWithButton.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -15,11 +15,14 @@
 QPropertyWidgetItem::QPropertyWidgetItem(const QString& caption)
     : m_caption(caption)
 {
-    connect(this, &QPropertyWidgetItem::inplaceButtonClicked, this, &QPropertyWidgetItem::forwardInplaceButton);
+    // A functor holding only the item makes a smaller slot object than a member pointer does.
+    connect(this, &QPropertyWidgetItem::inplaceButtonClicked, this,
+            [this](QAbstractButton* button) { forwardInplaceButton(button); });
 }
 
 QPropertyWidgetItem::~QPropertyWidgetItem()
 {
+    QPropertyWidgetItemGuard::itemDestroyed(this);
     // Deleted directly while in a grid: leave the parent's list first, so no dangling row stays.
     if (m_parent) {
         if (m_model)
@@ -79,7 +82,7 @@ void QPropertyWidgetItem::showExpanded(bool expanded)
     if (!index.isValid() || m_view->isExpanded(index) == expanded)
         return;
     // A receiver of the view's expanded or collapsed signal may remove this item.
-    const QPointer<QPropertyWidgetItem> self(this);
+    const QPropertyWidgetItemGuard self(this);
     m_view->setExpanded(index, expanded);
     if (self)
         m_expanded = expanded;
@@ -118,7 +121,7 @@ void QPropertyWidgetItem::setValue(const QVariant& value)
         return;
     m_value = value;
     // Receivers of the model's and the view's notifications may remove this item from the grid.
-    const QPointer<QPropertyWidgetItem> self(this);
+    const QPropertyWidgetItemGuard self(this);
     if (m_model)
         m_model->valueChanged(this);
     if (self && m_view)

@@ -1,8 +1,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
-
-#include <QtCore/QPointer>
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
 
 namespace {
 constexpr int ColumnCount = 2;
@@ -201,10 +200,10 @@ bool QPropertyWidgetModel::setData(const QModelIndex& index, const QVariant& val
         return false;
     // The item may refuse the value; the edit counts as handled either way. Receivers of its
     // notifications may change the tree, so the index is looked up afresh.
-    const QPointer<QPropertyWidgetItem> item = itemFromIndex(index);
+    const QPropertyWidgetItemGuard item(itemFromIndex(index));
     const int column = index.column();
-    item->setValue(value);
-    const QModelIndex changed = indexOfItem(item, column);
+    item.item()->setValue(value);
+    const QModelIndex changed = indexOfItem(item.item(), column);
     if (changed.isValid())
         emit dataChanged(changed, changed, {Qt::EditRole});
     return true;
