@@ -12,6 +12,12 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
 
+struct QPropertyWidgetItem::Branch
+{
+    QList<QPropertyWidgetItem*> children;
+    std::unique_ptr<QPropertyWidgetItemConstraints> constraints;
+};
+
 QPropertyWidgetItem::QPropertyWidgetItem(const QString& caption)
     : m_caption(caption)
 {
@@ -30,7 +36,8 @@ QPropertyWidgetItem::~QPropertyWidgetItem()
         else
             m_parent->detachChild(m_row);
     }
-    m_constraints.reset();
+    if (m_branch)
+        m_branch->constraints.reset();
     qDeleteAll(takeChildren());
 }
 
@@ -76,14 +83,15 @@ void QPropertyWidgetItem::collapse()
 
 void QPropertyWidgetItem::showExpanded(bool expanded)
 {
-    if (!m_model || !m_view)
+    QPropertyWidgetView* shown = view();
+    if (!shown)
         return;
     const QModelIndex index = m_model->indexOfItem(this, 0);
-    if (!index.isValid() || m_view->isExpanded(index) == expanded)
+    if (!index.isValid() || shown->isExpanded(index) == expanded)
         return;
     // A receiver of the view's expanded or collapsed signal may remove this item.
     const QPropertyWidgetItemGuard self(this);
-    m_view->setExpanded(index, expanded);
+    shown->setExpanded(index, expanded);
     if (self)
         m_expanded = expanded;
 }
@@ -104,16 +112,19 @@ void QPropertyWidgetItem::setVisible(bool visible) { m_visible = visible; }
 bool QPropertyWidgetItem::isCategory() const { return m_category; }
 bool QPropertyWidgetItem::isExpanded() const { return m_expanded; }
 QPropertyWidgetItem* QPropertyWidgetItem::parent() const { return m_parent; }
-const QList<QPropertyWidgetItem*>& QPropertyWidgetItem::children() const { return m_children; }
+const QList<QPropertyWidgetItem*>& QPropertyWidgetItem::children() const
+{
+    static const QList<QPropertyWidgetItem*> none;
+    return m_branch ? m_branch->children : none;
+}
 QPropertyWidgetItemConstraints* QPropertyWidgetItem::constraints() const
 {
-    // Made on first use: most items of a large grid never have choices, and the list
-    // would otherwise cost every one of them an extra object.
-    if (!m_constraints)
-        m_constraints = std::make_unique<QPropertyWidgetItemConstraints>(const_cast<QPropertyWidgetItem*>(this));
-    return m_constraints.get();
+    std::unique_ptr<QPropertyWidgetItemConstraints>& list = branch().constraints;
+    if (!list)
+        list = std::make_unique<QPropertyWidgetItemConstraints>(const_cast<QPropertyWidgetItem*>(this));
+    return list.get();
 }
-QPropertyWidgetView* QPropertyWidgetItem::view() const { return m_view; }
+QPropertyWidgetView* QPropertyWidgetItem::view() const { return m_model ? m_model->view : nullptr; }
 
 void QPropertyWidgetItem::setValue(const QVariant& value)
 {
@@ -124,8 +135,10 @@ void QPropertyWidgetItem::setValue(const QVariant& value)
     const QPropertyWidgetItemGuard self(this);
     if (m_model)
         m_model->valueChanged(this);
-    if (self && m_view)
-        emit m_view->valueChanged(this, value);
+    if (self) {
+        if (QPropertyWidgetView* shown = view())
+            emit shown->valueChanged(this, value);
+    }
     if (self)
         emit valueChanged(value);
 }
@@ -231,8 +244,9 @@ QVariant QPropertyWidgetItem::valueFromDisplayText(const QString& text) const
 
 void QPropertyWidgetItem::forwardInplaceButton(QAbstractButton* button)
 {
-    if (m_view && m_view->hasInplaceButtonReceivers())
-        emit m_view->inplaceButtonClicked(this, button);
+    QPropertyWidgetView* shown = view();
+    if (shown && shown->hasInplaceButtonReceivers())
+        emit shown->inplaceButtonClicked(this, button);
     else
         onInplaceButtonClicked(button);
 }
@@ -249,19 +263,38 @@ bool QPropertyWidgetItem::canAdopt(const QPropertyWidgetItem* item) const
     return true;
 }
 
+int QPropertyWidgetItem::childCount() const
+{
+    return m_branch ? m_branch->children.size() : 0;
+}
+
+QPropertyWidgetItem* QPropertyWidgetItem::childAt(int row) const
+{
+    return row >= 0 && row < childCount() ? m_branch->children.at(row) : nullptr;
+}
+
+QPropertyWidgetItem::Branch& QPropertyWidgetItem::branch() const
+{
+    if (!m_branch)
+        m_branch = std::make_unique<Branch>();
+    return *m_branch;
+}
+
 void QPropertyWidgetItem::attachChild(QPropertyWidgetItem* child)
 {
+    QList<QPropertyWidgetItem*>& children = branch().children;
     child->m_parent = this;
-    child->m_row = m_children.size();
-    child->setGrid(m_model, m_view);
-    m_children.append(child);
+    child->m_row = children.size();
+    child->setGrid(m_model);
+    children.append(child);
 }
 
 QPropertyWidgetItem* QPropertyWidgetItem::detachChild(int row)
 {
-    QPropertyWidgetItem* child = m_children.takeAt(row);
-    for (int i = row; i < m_children.size(); ++i)
-        m_children[i]->m_row = i;
+    QList<QPropertyWidgetItem*>& children = m_branch->children;
+    QPropertyWidgetItem* child = children.takeAt(row);
+    for (int i = row; i < children.size(); ++i)
+        children[i]->m_row = i;
     child->m_parent = nullptr;
     child->m_row = -1;
     return child;
@@ -270,7 +303,8 @@ QPropertyWidgetItem* QPropertyWidgetItem::detachChild(int row)
 QList<QPropertyWidgetItem*> QPropertyWidgetItem::takeChildren()
 {
     QList<QPropertyWidgetItem*> children;
-    children.swap(m_children);
+    if (m_branch)
+        children.swap(m_branch->children);
     for (QPropertyWidgetItem* child : qAsConst(children)) {
         child->m_parent = nullptr;
         child->m_row = -1;
@@ -278,14 +312,16 @@ QList<QPropertyWidgetItem*> QPropertyWidgetItem::takeChildren()
     return children;
 }
 
-void QPropertyWidgetItem::setGrid(QPropertyWidgetModel* model, QPropertyWidgetView* view)
+void QPropertyWidgetItem::setGrid(QPropertyWidgetModel* model)
 {
+    m_model = model;
+    if (childCount() == 0)
+        return;
     // Iterative, so that deep chains of items cannot exhaust the stack.
-    QList<QPropertyWidgetItem*> pending{this};
+    QList<QPropertyWidgetItem*> pending = m_branch->children;
     while (!pending.isEmpty()) {
         QPropertyWidgetItem* item = pending.takeLast();
         item->m_model = model;
-        item->m_view = view;
-        pending.append(item->m_children);
+        pending.append(item->children());
     }
 }

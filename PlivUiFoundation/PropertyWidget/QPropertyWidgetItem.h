@@ -125,24 +125,30 @@ protected:
     bool m_expanded = false;
 
 private:
+    // Declared here so that they fill the padding after the flags above.
+    bool m_category = false;
+    int m_row = -1; // position among the parent's children, kept so lookups need no search
+
     friend class QPropertyWidgetModel;
     friend class QPropertyWidgetView;
+    struct Branch;
 
     void forwardInplaceButton(QAbstractButton* button);
     void showExpanded(bool expanded);
     bool canAdopt(const QPropertyWidgetItem* item) const;
+    int childCount() const;
+    QPropertyWidgetItem* childAt(int row) const;
+    Branch& branch() const;
     void attachChild(QPropertyWidgetItem* child);
     QPropertyWidgetItem* detachChild(int row);
     QList<QPropertyWidgetItem*> takeChildren();
-    void setGrid(QPropertyWidgetModel* model, QPropertyWidgetView* view);
+    void setGrid(QPropertyWidgetModel* model);
 
-    QPropertyWidgetModel* m_model = nullptr;
-    QPropertyWidgetView* m_view = nullptr;
+    QPropertyWidgetModel* m_model = nullptr; // the view is the model's
     QPropertyWidgetItem* m_parent = nullptr;
-    QList<QPropertyWidgetItem*> m_children;
-    int m_row = -1; // position among the parent's children, kept so lookups need no search
-    bool m_category = false;
-    mutable std::unique_ptr<QPropertyWidgetItemConstraints> m_constraints; // made on first use
+    // The children and the constraints, made when the first of them is: most items of a large
+    // grid have neither, and the pair would cost each of them an object or two.
+    mutable std::unique_ptr<Branch> m_branch;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEM_H

@@ -31,7 +31,7 @@ QPropertyWidgetModel::~QPropertyWidgetModel()
 QPropertyWidgetItem* QPropertyWidgetModel::makeRoot()
 {
     auto* root = new QPropertyWidgetItem(QString());
-    root->setGrid(this, view);
+    root->setGrid(this);
     return root;
 }
 
@@ -45,7 +45,7 @@ QModelIndex QPropertyWidgetModel::indexOfItem(const QPropertyWidgetItem* item, i
     if (!owns(item) || item == rootItem || column < 0 || column >= ColumnCount)
         return QModelIndex();
     const QPropertyWidgetItem* parent = item->m_parent;
-    if (!parent || parent->m_children.value(item->m_row) != item)
+    if (!parent || parent->childAt(item->m_row) != item)
         return QModelIndex();
     return createIndex(item->m_row, column, const_cast<QPropertyWidgetItem*>(item));
 }
@@ -71,7 +71,7 @@ QPropertyWidgetItem* QPropertyWidgetModel::appendChild(QPropertyWidgetItem* pare
 {
     if (!owns(parent) || !parent->canAdopt(child))
         return nullptr;
-    const int row = parent->m_children.size();
+    const int row = parent->childCount();
     beginInsertRows(indexOfItem(parent, 0), row, row);
     parent->attachChild(child);
     endInsertRows();
@@ -95,16 +95,16 @@ QPropertyWidgetItem* QPropertyWidgetModel::takeRow(QPropertyWidgetItem* parent, 
 
 void QPropertyWidgetModel::clearChildren(QPropertyWidgetItem* parent)
 {
-    if (!owns(parent) || parent->m_children.isEmpty())
+    if (!owns(parent) || parent->childCount() == 0)
         return;
-    beginRemoveRows(indexOfItem(parent, 0), 0, parent->m_children.size() - 1);
+    beginRemoveRows(indexOfItem(parent, 0), 0, parent->childCount() - 1);
     qDeleteAll(parent->takeChildren());
     endRemoveRows();
 }
 
 void QPropertyWidgetModel::resetContent()
 {
-    const int n = rootItem->m_children.size();
+    const int n = rootItem->childCount();
     if (n > 0)
         beginRemoveRows(QModelIndex(), 0, n - 1);
     delete rootItem;
@@ -115,20 +115,20 @@ void QPropertyWidgetModel::resetContent()
 
 QList<QPropertyWidgetItem*> QPropertyWidgetModel::categories() const
 {
-    return rootItem->m_children;
+    return rootItem->children();
 }
 
 QList<QPropertyWidgetItem*> QPropertyWidgetModel::items() const
 {
     QList<QPropertyWidgetItem*> result;
     QList<QPropertyWidgetItem*> pending;
-    pushChildren(pending, rootItem->m_children);
+    pushChildren(pending, rootItem->children());
     while (!pending.isEmpty()) {
         QPropertyWidgetItem* item = pending.takeLast();
-        if (item->m_children.isEmpty())
+        if (item->childCount() == 0)
             result.append(item);
         else
-            pushChildren(pending, item->m_children);
+            pushChildren(pending, item->children());
     }
     return result;
 }
@@ -136,12 +136,12 @@ QList<QPropertyWidgetItem*> QPropertyWidgetModel::items() const
 QPropertyWidgetItem* QPropertyWidgetModel::findItem(unsigned int id) const
 {
     QList<QPropertyWidgetItem*> pending;
-    pushChildren(pending, rootItem->m_children);
+    pushChildren(pending, rootItem->children());
     while (!pending.isEmpty()) {
         QPropertyWidgetItem* item = pending.takeLast();
         if (item->m_id == id)
             return item;
-        pushChildren(pending, item->m_children);
+        pushChildren(pending, item->children());
     }
     return nullptr;
 }
@@ -159,10 +159,8 @@ QModelIndex QPropertyWidgetModel::index(int row, int column, const QModelIndex& 
         return QModelIndex();
     if (parent.isValid() && parent.model() != this)
         return QModelIndex();
-    const QPropertyWidgetItem* p = itemFromIndex(parent);
-    if (row >= p->m_children.size())
-        return QModelIndex();
-    return createIndex(row, column, p->m_children.at(row));
+    QPropertyWidgetItem* child = itemFromIndex(parent)->childAt(row);
+    return child ? createIndex(row, column, child) : QModelIndex();
 }
 
 QModelIndex QPropertyWidgetModel::parent(const QModelIndex& child) const
@@ -178,7 +176,7 @@ int QPropertyWidgetModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.column() > 0 || (parent.isValid() && parent.model() != this))
         return 0;
-    return itemFromIndex(parent)->m_children.size();
+    return itemFromIndex(parent)->childCount();
 }
 
 int QPropertyWidgetModel::columnCount(const QModelIndex&) const
