@@ -1,5 +1,6 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemBranch_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
@@ -11,12 +12,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
-
-struct QPropertyWidgetItem::Branch
-{
-    QList<QPropertyWidgetItem*> children;
-    std::unique_ptr<QPropertyWidgetItemConstraints> constraints;
-};
 
 QPropertyWidgetItem::QPropertyWidgetItem(const QString& caption)
     : m_caption(caption)
@@ -30,33 +25,36 @@ QPropertyWidgetItem::~QPropertyWidgetItem()
 {
     QPropertyWidgetItemGuard::itemDestroyed(this);
     // Deleted directly while in a grid: leave the parent's list first, so no dangling row stays.
-    if (m_parent) {
-        if (m_model)
-            m_model->takeRow(m_parent, m_row);
+    if (QPropertyWidgetItem* above = parentItem()) {
+        if (QPropertyWidgetModel* grid = model())
+            grid->takeRow(above, m_row);
         else
-            m_parent->detachChild(m_row);
+            above->detachChild(m_row);
     }
-    if (m_branch)
-        m_branch->constraints.reset();
-    qDeleteAll(takeChildren());
+    if (Branch* own = ownBranch()) {
+        own->constraints.reset();
+        qDeleteAll(takeChildren());
+        delete own;
+        m_link = 0;
+    }
 }
 
 QPropertyWidgetItem* QPropertyWidgetItem::addChildItem(QPropertyWidgetItem* item)
 {
     if (!canAdopt(item))
         return nullptr;
-    if (m_model)
-        return m_model->appendChild(this, item);
+    if (QPropertyWidgetModel* grid = model())
+        return grid->appendChild(this, item);
     attachChild(item);
     return item;
 }
 
 void QPropertyWidgetItem::removeChildItem(QPropertyWidgetItem* item)
 {
-    if (!item || item->m_parent != this)
+    if (!item || item->parentItem() != this)
         return;
-    if (m_model) {
-        m_model->removeChild(this, item);
+    if (QPropertyWidgetModel* grid = model()) {
+        grid->removeChild(this, item);
         return;
     }
     delete detachChild(item->m_row);
@@ -64,8 +62,8 @@ void QPropertyWidgetItem::removeChildItem(QPropertyWidgetItem* item)
 
 void QPropertyWidgetItem::clear()
 {
-    if (m_model) {
-        m_model->clearChildren(this);
+    if (QPropertyWidgetModel* grid = model()) {
+        grid->clearChildren(this);
         return;
     }
     qDeleteAll(takeChildren());
@@ -86,7 +84,7 @@ void QPropertyWidgetItem::showExpanded(bool expanded)
     QPropertyWidgetView* shown = view();
     if (!shown)
         return;
-    const QModelIndex index = m_model->indexOfItem(this, 0);
+    const QModelIndex index = model()->indexOfItem(this, 0);
     if (!index.isValid() || shown->isExpanded(index) == expanded)
         return;
     // A receiver of the view's expanded or collapsed signal may remove this item.
@@ -111,11 +109,12 @@ bool QPropertyWidgetItem::isVisible() const { return m_visible; }
 void QPropertyWidgetItem::setVisible(bool visible) { m_visible = visible; }
 bool QPropertyWidgetItem::isCategory() const { return m_category; }
 bool QPropertyWidgetItem::isExpanded() const { return m_expanded; }
-QPropertyWidgetItem* QPropertyWidgetItem::parent() const { return m_parent; }
+QPropertyWidgetItem* QPropertyWidgetItem::parent() const { return parentItem(); }
 const QList<QPropertyWidgetItem*>& QPropertyWidgetItem::children() const
 {
     static const QList<QPropertyWidgetItem*> none;
-    return m_branch ? m_branch->children : none;
+    const Branch* own = ownBranch();
+    return own ? own->children : none;
 }
 QPropertyWidgetItemConstraints* QPropertyWidgetItem::constraints() const
 {
@@ -124,7 +123,11 @@ QPropertyWidgetItemConstraints* QPropertyWidgetItem::constraints() const
         list = std::make_unique<QPropertyWidgetItemConstraints>(const_cast<QPropertyWidgetItem*>(this));
     return list.get();
 }
-QPropertyWidgetView* QPropertyWidgetItem::view() const { return m_model ? m_model->view : nullptr; }
+QPropertyWidgetView* QPropertyWidgetItem::view() const
+{
+    const QPropertyWidgetModel* grid = model();
+    return grid ? grid->view : nullptr;
+}
 
 void QPropertyWidgetItem::setValue(const QVariant& value)
 {
@@ -133,8 +136,8 @@ void QPropertyWidgetItem::setValue(const QVariant& value)
     m_value = value;
     // Receivers of the model's and the view's notifications may remove this item from the grid.
     const QPropertyWidgetItemGuard self(this);
-    if (m_model)
-        m_model->valueChanged(this);
+    if (QPropertyWidgetModel* grid = model())
+        grid->valueChanged(this);
     if (self) {
         if (QPropertyWidgetView* shown = view())
             emit shown->valueChanged(this, value);
@@ -254,48 +257,54 @@ void QPropertyWidgetItem::forwardInplaceButton(QAbstractButton* button)
 bool QPropertyWidgetItem::canAdopt(const QPropertyWidgetItem* item) const
 {
     // A grid's root has no parent either, but it is never anybody's child.
-    if (!item || item->m_parent || (item->m_model && item == item->m_model->rootItem))
+    const QPropertyWidgetModel* grid = item ? item->model() : nullptr;
+    if (!item || item->parentItem() || (grid && item == grid->rootItem))
         return false;
-    for (const QPropertyWidgetItem* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
+    for (const QPropertyWidgetItem* ancestor = this; ancestor; ancestor = ancestor->parentItem()) {
         if (ancestor == item)
             return false;
     }
     return true;
 }
 
-int QPropertyWidgetItem::childCount() const
-{
-    return m_branch ? m_branch->children.size() : 0;
-}
-
-QPropertyWidgetItem* QPropertyWidgetItem::childAt(int row) const
-{
-    return row >= 0 && row < childCount() ? m_branch->children.at(row) : nullptr;
-}
-
 QPropertyWidgetItem::Branch& QPropertyWidgetItem::branch() const
 {
-    if (!m_branch)
-        m_branch = std::make_unique<Branch>();
-    return *m_branch;
+    if (Branch* own = ownBranch())
+        return *own;
+    static_assert(alignof(Branch) > Branch::Tag, "the tag needs the lowest address bit");
+    auto* made = new Branch;
+    made->parent = parentItem();
+    made->model = model();
+    m_link = reinterpret_cast<quintptr>(made) | Branch::Tag;
+    return *made;
 }
+
+void QPropertyWidgetItem::setParentItem(QPropertyWidgetItem* parent)
+{
+    if (Branch* own = ownBranch())
+        own->parent = parent;
+    else
+        m_link = reinterpret_cast<quintptr>(parent);
+}
+
+
 
 void QPropertyWidgetItem::attachChild(QPropertyWidgetItem* child)
 {
     QList<QPropertyWidgetItem*>& children = branch().children;
-    child->m_parent = this;
+    child->setParentItem(this);
     child->m_row = children.size();
-    child->setGrid(m_model);
+    child->setGrid(ownBranch()->model);
     children.append(child);
 }
 
 QPropertyWidgetItem* QPropertyWidgetItem::detachChild(int row)
 {
-    QList<QPropertyWidgetItem*>& children = m_branch->children;
+    QList<QPropertyWidgetItem*>& children = ownBranch()->children;
     QPropertyWidgetItem* child = children.takeAt(row);
     for (int i = row; i < children.size(); ++i)
         children[i]->m_row = i;
-    child->m_parent = nullptr;
+    child->setParentItem(nullptr);
     child->m_row = -1;
     return child;
 }
@@ -303,10 +312,10 @@ QPropertyWidgetItem* QPropertyWidgetItem::detachChild(int row)
 QList<QPropertyWidgetItem*> QPropertyWidgetItem::takeChildren()
 {
     QList<QPropertyWidgetItem*> children;
-    if (m_branch)
-        children.swap(m_branch->children);
+    if (Branch* own = ownBranch())
+        children.swap(own->children);
     for (QPropertyWidgetItem* child : qAsConst(children)) {
-        child->m_parent = nullptr;
+        child->setParentItem(nullptr);
         child->m_row = -1;
     }
     return children;
@@ -314,14 +323,17 @@ QList<QPropertyWidgetItem*> QPropertyWidgetItem::takeChildren()
 
 void QPropertyWidgetItem::setGrid(QPropertyWidgetModel* model)
 {
-    m_model = model;
-    if (childCount() == 0)
+    // Only items with a branch hold the model, for their children; a parentless item (the
+    // grid's root) holds its own. Iterative, so that deep chains cannot exhaust the stack.
+    Branch* own = parentItem() ? ownBranch() : &branch();
+    if (!own)
         return;
-    // Iterative, so that deep chains of items cannot exhaust the stack.
-    QList<QPropertyWidgetItem*> pending = m_branch->children;
+    own->model = model;
+    QList<QPropertyWidgetItem*> pending = own->children;
     while (!pending.isEmpty()) {
-        QPropertyWidgetItem* item = pending.takeLast();
-        item->m_model = model;
-        pending.append(item->children());
+        if (Branch* below = pending.takeLast()->ownBranch()) {
+            below->model = model;
+            pending.append(below->children);
+        }
     }
 }

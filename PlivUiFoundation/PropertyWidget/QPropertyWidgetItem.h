@@ -136,19 +136,25 @@ private:
     void forwardInplaceButton(QAbstractButton* button);
     void showExpanded(bool expanded);
     bool canAdopt(const QPropertyWidgetItem* item) const;
-    int childCount() const;
-    QPropertyWidgetItem* childAt(int row) const;
+    // Defined in QPropertyWidgetItemBranch_p.h, for the grid's own classes.
+    inline Branch* ownBranch() const;
+    inline QPropertyWidgetItem* parentItem() const;
+    inline QPropertyWidgetModel* model() const;
+    inline int childCount() const;
+    inline QPropertyWidgetItem* childAt(int row) const;
     Branch& branch() const;
     void attachChild(QPropertyWidgetItem* child);
     QPropertyWidgetItem* detachChild(int row);
     QList<QPropertyWidgetItem*> takeChildren();
     void setGrid(QPropertyWidgetModel* model);
+    void setParentItem(QPropertyWidgetItem* parent);
 
-    QPropertyWidgetModel* m_model = nullptr; // the view is the model's
-    QPropertyWidgetItem* m_parent = nullptr;
-    // The children and the constraints, made when the first of them is: most items of a large
-    // grid have neither, and the pair would cost each of them an object or two.
-    mutable std::unique_ptr<Branch> m_branch;
+    // The parent item, or, once the item has children or constraints, its Branch (tagged in
+    // the lowest bit), which then holds the parent beside the children, the constraints and
+    // the grid's model: most items of a large grid have neither, and one word serves both.
+    // An item's model is the one in its parent's branch (its own for the grid's root), and
+    // the view is the model's.
+    mutable quintptr m_link = 0;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEM_H

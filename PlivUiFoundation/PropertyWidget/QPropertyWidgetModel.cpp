@@ -1,6 +1,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemBranch_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
 
 namespace {
@@ -37,14 +38,14 @@ QPropertyWidgetItem* QPropertyWidgetModel::makeRoot()
 
 bool QPropertyWidgetModel::owns(const QPropertyWidgetItem* item) const
 {
-    return item && item->m_model == this;
+    return item && item->model() == this;
 }
 
 QModelIndex QPropertyWidgetModel::indexOfItem(const QPropertyWidgetItem* item, int column) const
 {
     if (!owns(item) || item == rootItem || column < 0 || column >= ColumnCount)
         return QModelIndex();
-    const QPropertyWidgetItem* parent = item->m_parent;
+    const QPropertyWidgetItem* parent = item->parentItem();
     if (!parent || parent->childAt(item->m_row) != item)
         return QModelIndex();
     return createIndex(item->m_row, column, const_cast<QPropertyWidgetItem*>(item));
@@ -80,7 +81,7 @@ QPropertyWidgetItem* QPropertyWidgetModel::appendChild(QPropertyWidgetItem* pare
 
 void QPropertyWidgetModel::removeChild(QPropertyWidgetItem* parent, QPropertyWidgetItem* child)
 {
-    if (!owns(parent) || !child || child->m_parent != parent)
+    if (!owns(parent) || !child || child->parentItem() != parent)
         return;
     delete takeRow(parent, child->m_row);
 }
@@ -166,8 +167,8 @@ QModelIndex QPropertyWidgetModel::index(int row, int column, const QModelIndex& 
 QModelIndex QPropertyWidgetModel::parent(const QModelIndex& child) const
 {
     const QPropertyWidgetItem* c = itemFromIndex(child);
-    const QPropertyWidgetItem* p = c->m_parent;
-    if (!p || !p->m_parent)
+    const QPropertyWidgetItem* p = c->parentItem();
+    if (!p || !p->parentItem())
         return QModelIndex();
     return createIndex(p->m_row, 0, const_cast<QPropertyWidgetItem*>(p));
 }
