@@ -131,7 +131,9 @@ QPropertyWidgetView* QPropertyWidgetItem::view() const
 
 void QPropertyWidgetItem::setValue(const QVariant& value)
 {
-    if (value == m_value)
+    // A valid value never equals the invalid one an item starts with, and QVariant would try
+    // conversions before it says so.
+    if ((m_value.isValid() || !value.isValid()) && value == m_value)
         return;
     m_value = value;
     // Receivers of the model's and the view's notifications may remove this item from the grid.
