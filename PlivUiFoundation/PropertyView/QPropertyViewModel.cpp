@@ -24,26 +24,26 @@ QStringList buildingParts(const QString& path)
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
-std::shared_ptr<const QUtil::PropInfo> QPropertyViewModelPrivate::propInfo(const QObject* obj,
-                                                                            const QString& name)
+QPropertyViewModelPrivate::~QPropertyViewModelPrivate()
+{
+    for (const QPropertyViewItemProperty* property : qAsConst(properties))
+        QPropertyViewItemProperty::release(property);
+}
+
+const QPropertyViewItemProperty* QPropertyViewModelPrivate::property(const QObject* obj, const QString& name)
 {
     const QPair<const QMetaObject*, QString> key(obj->metaObject(), name);
-    auto it = infos.find(key);
-    if (it != infos.end())
-        return it.value();
-    std::shared_ptr<const QUtil::PropInfo> result;
-    auto info = std::make_shared<QUtil::PropInfo>();
-    if (QUtil::getPropInfo(obj, name, info.get()))
-        result = std::move(info);
-    infos.insert(key, result);
-    return result;
+    auto it = properties.constFind(key);
+    if (it == properties.constEnd())
+        it = properties.insert(key, QPropertyViewItemProperty::find(obj, name));
+    return QPropertyViewItemProperty::retain(it.value());
 }
 
 void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
 {
     liveItems.insert(item);
     if (const QObject* obj = item->object()) {
-        item->d->objectKey = obj;
+        item->objectKey = obj;
         byObject[obj].insert(item);
     }
 }
@@ -51,15 +51,17 @@ void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
 void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
 {
     liveItems.erase(item);
-    unindex(byObject, item->d->objectKey, item);
-    unindex(byRoot, item->d->rootKey, item);
+    unindex(byObject, item->objectKey, item);
+    if (item->d)
+        unindex(byRoot, item->d->rootKey, item);
 }
 
 void QPropertyViewModelPrivate::rootChanged(QPropertyViewItem* item, const QObject* root)
 {
-    unindex(byRoot, item->d->rootKey, item);
+    QPropertyViewItemPrivate& extra = item->rare();
+    unindex(byRoot, extra.rootKey, item);
     bases.clear();
-    item->d->rootKey = root;
+    extra.rootKey = root;
     if (root)
         byRoot[root].insert(item);
 }
@@ -153,11 +155,11 @@ int QPropertyViewModel::rowOf(const QPropertyViewItem* item) const
     if (!p)
         return -1;
     if (listsAll(false))
-        return item->d->row;
+        return item->row;
     const std::vector<QPropertyViewItem*>& list = p->visibleChildren();
     if (&list == &p->children())
-        return item->d->row;
-    return p->d->visibleValid ? item->d->visibleRow : -1;
+        return item->row;
+    return p->visibleValid ? item->visibleRow : -1;
 }
 
 QModelIndex QPropertyViewModel::parent(const QModelIndex& index) const
@@ -343,13 +345,22 @@ QPropertyViewItem* QPropertyViewModel::findChild(const QPropertyViewItem* start,
     const QPropertyViewItem* parentOfList = start;
     if (!everyChild && parentOfList->isHierHidden())
         return nullptr;
+    const QPropertyViewItemPrivate* names = QPropertyViewItemPrivate::indexOf(start);
+    if (!names) {
+        // A short list: comparing the names in turn is cheaper than keeping an index.
+        for (QPropertyViewItem* c : start->children()) {
+            if ((c->name() == part || (matchAlias && c->alias() == part)) && qualifies(c))
+                return c;
+        }
+        return nullptr;
+    }
     QPropertyViewItem* best = nullptr;
     auto scan = [&](const QPropertyViewItemPrivate::ChildIndex& index) {
         auto it = index.find(part);
         if (it == index.end())
             return;
         for (QPropertyViewItem* c : it.value()) {
-            if (best && best->d->row < c->d->row)
+            if (best && best->row < c->row)
                 return;
             if (qualifies(c)) {
                 best = c;
@@ -357,9 +368,9 @@ QPropertyViewItem* QPropertyViewModel::findChild(const QPropertyViewItem* start,
             }
         }
     };
-    scan(start->d->byName);
+    scan(names->byName);
     if (matchAlias)
-        scan(start->d->byAlias);
+        scan(names->byAlias);
     return best;
 }
 
@@ -475,7 +486,7 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
     Rank bestRank;
     auto consider = [&](QPropertyViewItem* candidate, int kind) {
         Rank rank;
-        rank.row = candidate->d->row;
+        rank.row = candidate->row;
         rank.kind = kind;
         // The walk reaches the candidate only through listed items, up to our root.
         const QPropertyViewItem* p = candidate;
@@ -483,7 +494,7 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
             if (!QPropertyViewItemPrivate::isLinked(p) || (!listsAll(false) && p->isHierHidden()))
                 return;
             if (p != candidate)
-                rank.parentRows.push_back(p->d->row);
+                rank.parentRows.push_back(p->row);
         }
         if (p != rootItem)
             return;

@@ -15,6 +15,7 @@
 class QMetaObject;
 class QObject;
 class QPropertyViewItem;
+class QPropertyViewItemProperty;
 class QPropertyViewModel;
 
 class QPropertyViewModelPrivate
@@ -37,8 +38,11 @@ public:
     QHash<const QObject*, Base> bases;
     // Nesting depth of structural changes; only the outermost one announces the reset.
     int changeDepth = 0;
-    // Property metadata shared by all items showing the same property of the same class.
-    QHash<QPair<const QMetaObject*, QString>, std::shared_ptr<const QUtil::PropInfo>> infos;
+    // Property metadata shared by all items showing the same property of the same class; a
+    // null record for a name the class does not have. Each record holds one reference here.
+    QHash<QPair<const QMetaObject*, QString>, const QPropertyViewItemProperty*> properties;
+
+    ~QPropertyViewModelPrivate();
 
     void itemCreated(QPropertyViewItem* item);
     void itemDestroyed(QPropertyViewItem* item);
@@ -46,7 +50,8 @@ public:
     static void unindex(QHash<const QObject*, QSet<QPropertyViewItem*>>& index, const QObject* key,
                         QPropertyViewItem* item);
 
-    std::shared_ptr<const QUtil::PropInfo> propInfo(const QObject* obj, const QString& name);
+    /** The record of obj's property \a name with a reference for the caller, or null. */
+    const QPropertyViewItemProperty* property(const QObject* obj, const QString& name);
 
     /** Tells views that the value (and held-back state) of \a item changed. */
     static void valueChanged(QPropertyViewModel* model, QPropertyViewItem* item);
