@@ -93,6 +93,21 @@ QPropertyViewItemPrivate* QPropertyViewItemPrivate::indexOf(const QPropertyViewI
     return parent->d && parent->d->indexed ? parent->d.get() : nullptr;
 }
 
+quint64 QPropertyViewItemPrivate::structureGeneration = 0;
+
+const QPropertyViewItem* QPropertyViewItemPrivate::firstNamed(const QPropertyViewItem* parent, const QString& name)
+{
+    if (const QPropertyViewItemPrivate* names = indexOf(parent)) {
+        auto it = names->byName.constFind(name);
+        return it != names->byName.constEnd() && !it->empty() ? it->front() : nullptr;
+    }
+    for (const QPropertyViewItem* c : parent->childItems) {
+        if (c->itemName == name)
+            return c;
+    }
+    return nullptr;
+}
+
 void QPropertyViewItemPrivate::buildIndex(QPropertyViewItem* parent)
 {
     QPropertyViewItemPrivate& names = parent->rare();
@@ -182,6 +197,7 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
 QPropertyViewItem::~QPropertyViewItem()
 {
     marker = 0;
+    ++QPropertyViewItemPrivate::structureGeneration;
     // Deleted on its own while still linked (delete or deleteLater by a host): leave the parent
     // consistent instead of holding a dangling child.
     if (parentItem)
@@ -306,6 +322,7 @@ bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
     if (it == childItems.end())
         return false;
     QPropertyViewModelChange change(model);
+    ++QPropertyViewItemPrivate::structureGeneration;
     const int row = int(it - childItems.begin());
     childItems.erase(it);
     for (size_t i = size_t(row); i < childItems.size(); ++i)
@@ -452,6 +469,8 @@ QString QPropertyViewItem::aliasName() const
 QPropertyViewItem& QPropertyViewItem::setName(const QString& name)
 {
     // The parent indexes its children only: an item made for it but not added stays out.
+    if (name != itemName)
+        ++QPropertyViewItemPrivate::structureGeneration;
     QPropertyViewItemPrivate* names = parentItem ? QPropertyViewItemPrivate::indexOf(parentItem) : nullptr;
     if (names && name != itemName && QPropertyViewItemPrivate::isLinked(this)) {
         QPropertyViewItemPrivate::indexRemove(names->byName, itemName, this);

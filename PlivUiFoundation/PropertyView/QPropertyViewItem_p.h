@@ -79,6 +79,13 @@ public:
     static void indexRemove(ChildIndex& index, const QString& key, QPropertyViewItem* item);
     /** The parent's name indexes, or null while its children are few. */
     static QPropertyViewItemPrivate* indexOf(const QPropertyViewItem* parent);
+    /** The first child of \a parent called \a name, or null. */
+    static const QPropertyViewItem* firstNamed(const QPropertyViewItem* parent, const QString& name);
+    /**
+     * Counts the changes after which a found item may no longer be what a path names: any
+     * item unlinked, renamed or deleted, in any model. Items are only ever appended.
+     */
+    static quint64 structureGeneration;
     static void buildIndex(QPropertyViewItem* parent);
 };
 

@@ -532,27 +532,9 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
                                                    const QString& alias)
 {
     QPropertyViewModelChange change(this);
-    const QStringList parts = buildingParts(path);
-    // Reuse the groups that exist; build the missing ones detached and link them last, so that
-    // views never see (or pay for) a transiently empty group.
-    QPropertyViewItem* parent = root();
-    int i = 0;
-    for (; i < parts.size(); ++i) {
-        QPropertyViewItem* match = findChild(parent, parts[i], false, true);
-        if (!match)
-            break;
-        parent = match;
-    }
-    QPropertyViewItem* attachTo = parent;
+    QPropertyViewItem* attachTo = nullptr;
     QPropertyViewItem* newTop = nullptr;
-    for (; i < parts.size(); ++i) {
-        auto* group = new QPropertyViewItem(this, parent, nullptr, parts[i]);
-        if (newTop)
-            parent->addChild(group);
-        else
-            newTop = group;
-        parent = group;
-    }
+    QPropertyViewItem* parent = buildingParent(path, attachTo, newTop);
     auto* item = new QPropertyViewItem(this, parent, obj, name);
     // The same signal-to-signal connection as by signature strings, with the two signals'
     // indexes looked up once: parsing, normalising and comparing the signatures again for
@@ -566,6 +548,52 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
     if (newTop)
         attachTo->addChild(newTop);
     return item;
+}
+
+// The group item that addProperty puts a property under; missing groups are made detached,
+// newTop the highest of them, to be linked to attachTo once the property is in.
+QPropertyViewItem* QPropertyViewModel::buildingParent(const QString& path, QPropertyViewItem*& attachTo,
+                                                      QPropertyViewItem*& newTop)
+{
+    // Hosts add the properties of one object under one path in a row: the group found last
+    // is still the answer while nothing was unlinked, renamed or deleted since, provided
+    // each group on the way was the first child of its name (a same-named item before it
+    // could become a group when its object is destroyed).
+    QPropertyViewModelPrivate::BuildCache& cache = d->lastBuild;
+    if (cache.parent && cache.generation == QPropertyViewItemPrivate::structureGeneration && cache.path == path) {
+        attachTo = cache.parent;
+        return cache.parent;
+    }
+    const QStringList parts = buildingParts(path);
+    // Reuse the groups that exist; build the missing ones detached and link them last, so that
+    // views never see (or pay for) a transiently empty group.
+    QPropertyViewItem* parent = root();
+    bool cacheable = true;
+    int i = 0;
+    for (; i < parts.size(); ++i) {
+        QPropertyViewItem* match = findChild(parent, parts[i], false, true);
+        if (!match) {
+            // The new group comes after any property item of the same name.
+            cacheable = cacheable && !QPropertyViewItemPrivate::firstNamed(parent, parts[i]);
+            break;
+        }
+        cacheable = cacheable && QPropertyViewItemPrivate::firstNamed(parent, parts[i]) == match;
+        parent = match;
+    }
+    attachTo = parent;
+    newTop = nullptr;
+    for (; i < parts.size(); ++i) {
+        auto* group = new QPropertyViewItem(this, parent, nullptr, parts[i]);
+        if (newTop)
+            parent->addChild(group);
+        else
+            newTop = group;
+        parent = group;
+    }
+    cache.parent = cacheable ? parent : nullptr;
+    cache.path = path;
+    cache.generation = QPropertyViewItemPrivate::structureGeneration;
+    return parent;
 }
 
 void QPropertyViewModel::setObjectRoot(const QString& path, QObject* obj)

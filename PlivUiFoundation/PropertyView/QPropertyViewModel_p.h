@@ -36,6 +36,14 @@ public:
         QPropertyViewItem* item;
     };
     QHash<const QObject*, Base> bases;
+    // The path addProperty was given last and the group it led to; null when not reusable.
+    struct BuildCache
+    {
+        QString path;
+        QPropertyViewItem* parent = nullptr;
+        quint64 generation = 0;
+    };
+    BuildCache lastBuild;
     // Nesting depth of structural changes; only the outermost one announces the reset.
     int changeDepth = 0;
     // Property metadata shared by all items showing the same property of the same class; a

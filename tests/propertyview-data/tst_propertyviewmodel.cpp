@@ -22,6 +22,7 @@ private Q_SLOTS:
 
     void buildingPaths_data();
     void buildingPaths();
+    void repeatedBuildingPath();
     void propertyPaths_data();
     void propertyPaths();
     void hiddenItems();
@@ -108,6 +109,36 @@ void tst_PropertyViewModel::buildingPaths()
     collect(model->root(), all);
     QFETCH(QStringList, expected);
     QCOMPARE(all, expected);
+}
+
+// Hosts add many properties under one path in a row; the group found for it must follow
+// every change made between two additions.
+void tst_PropertyViewModel::repeatedBuildingPath()
+{
+    auto owner = std::make_unique<Gadget>();
+    QPropertyViewItem* early = add(QString(), QStringLiteral("A"), owner.get()); // a property item named A
+    QPropertyViewItem* group = add(QStringLiteral("A"), QStringLiteral("width"))->parent();
+    QVERIFY(group != early);
+    QCOMPARE(add(QStringLiteral("A"), QStringLiteral("ratio"))->parent(), group);
+    // Without its object the earlier item counts as a group, and comes first.
+    owner.reset();
+    QCOMPARE(add(QStringLiteral("A"), QStringLiteral("label"))->parent(), early);
+
+    QPropertyViewItem* b = add(QStringLiteral("B/C"), QStringLiteral("width"))->parent();
+    QCOMPARE(add(QStringLiteral("B/C"), QStringLiteral("ratio"))->parent(), b);
+    b->setName(QStringLiteral("D"));
+    QPropertyViewItem* renamed = add(QStringLiteral("B/C"), QStringLiteral("width"))->parent();
+    QVERIFY(renamed != b);
+    QCOMPARE(renamed->parent()->name(), QStringLiteral("B"));
+
+    model->removeProperties(QStringLiteral("B"), nullptr);
+    QPropertyViewItem* again = add(QStringLiteral("B/C"), QStringLiteral("width"))->parent();
+    QCOMPARE(again->path(QStringLiteral("/"), false, nullptr), QStringLiteral("B/C"));
+    QCOMPARE(model->propertyItem(gadget.get(), QStringLiteral("B.C.width"), true)->parent(), again);
+
+    model->clear();
+    QPropertyViewItem* fresh = add(QStringLiteral("B/C"), QStringLiteral("width"));
+    QCOMPARE(fresh->parent()->parent()->parent(), model->root());
 }
 
 void tst_PropertyViewModel::propertyPaths_data()
