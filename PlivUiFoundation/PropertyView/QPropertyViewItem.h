@@ -213,10 +213,12 @@ private:
     // the same property of the same class; null when there is no such property.
     const QPropertyViewItemProperty* property = nullptr;
     const QObject* objectKey = nullptr; // the object at construction, for the model's index
+    // The model's other items made for the same object, as a list through the items.
+    QPropertyViewItem* previousOfObject = nullptr;
+    QPropertyViewItem* nextOfObject = nullptr;
     // Position in the parent's filtered visible list; -1 when not in it. Meaningful only while
     // the parent's list is valid and filtered (otherwise the row is the position).
     mutable int visibleRow = -1;
-    int objectSlot = -1; // position among the model's items of the same object
     bool editable = false;
     bool hidden = false;
     bool inside = false;

@@ -39,19 +39,113 @@ const QPropertyViewItemProperty* QPropertyViewModelPrivate::property(const QObje
     return QPropertyViewItemProperty::retain(it.value());
 }
 
+size_t QPropertyViewAddressSet::home(const void* address) const
+{
+    // Fibonacci hashing: the high bits of the product mix all bits of the address.
+    return size_t((quint64(quintptr(address)) * 0x9E3779B97F4A7C15ull) >> shift);
+}
+
+bool QPropertyViewAddressSet::contains(const void* address) const
+{
+    if (!address || table.empty())
+        return false;
+    const size_t mask = table.size() - 1;
+    for (size_t i = home(address);; i = (i + 1) & mask) {
+        if (table[i] == address)
+            return true;
+        if (!table[i])
+            return false;
+    }
+}
+
+void QPropertyViewAddressSet::insert(const void* address)
+{
+    if (!address || contains(address))
+        return;
+    // At most seven tenths full, so that probe runs stay short.
+    if ((count + 1) * 10 > table.size() * 7)
+        grow();
+    const size_t mask = table.size() - 1;
+    size_t i = home(address);
+    while (table[i])
+        i = (i + 1) & mask;
+    table[i] = address;
+    ++count;
+}
+
+void QPropertyViewAddressSet::remove(const void* address)
+{
+    if (!address || table.empty())
+        return;
+    const size_t mask = table.size() - 1;
+    size_t i = home(address);
+    for (; table[i] != address; i = (i + 1) & mask) {
+        if (!table[i])
+            return;
+    }
+    // Move later entries of the run back into the gap where their probe may reach it.
+    for (size_t j = (i + 1) & mask; table[j]; j = (j + 1) & mask) {
+        const size_t k = home(table[j]);
+        const bool reachable = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (reachable)
+            continue;
+        table[i] = table[j];
+        i = j;
+    }
+    table[i] = nullptr;
+    --count;
+}
+
+void QPropertyViewAddressSet::grow()
+{
+    std::vector<const void*> old;
+    old.swap(table);
+    const size_t size = old.empty() ? 64 : old.size() * 2;
+    table.assign(size, nullptr);
+    shift = 64;
+    for (size_t s = size; s > 1; s >>= 1)
+        --shift;
+    count = 0;
+    const size_t mask = size - 1;
+    for (const void* address : old) {
+        if (!address)
+            continue;
+        size_t i = home(address);
+        while (table[i])
+            i = (i + 1) & mask;
+        table[i] = address;
+        ++count;
+    }
+}
+
 void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
 {
     liveItems.insert(item);
     if (const QObject* obj = item->object()) {
         item->objectKey = obj;
-        byObject[obj].insert(item);
+        QPropertyViewItem*& first = byObject[obj];
+        item->nextOfObject = first;
+        if (first)
+            first->previousOfObject = item;
+        first = item;
     }
 }
 
 void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
 {
-    liveItems.erase(item);
-    unindex(byObject, item->objectKey, item);
+    liveItems.remove(item);
+    if (item->objectKey) {
+        if (item->nextOfObject)
+            item->nextOfObject->previousOfObject = item->previousOfObject;
+        if (item->previousOfObject) {
+            item->previousOfObject->nextOfObject = item->nextOfObject;
+        } else if (item->nextOfObject) {
+            byObject[item->objectKey] = item->nextOfObject;
+        } else {
+            byObject.remove(item->objectKey);
+        }
+        item->previousOfObject = item->nextOfObject = nullptr;
+    }
     if (item->d)
         unindex(byRoot, item->d->rootKey, item);
 }
@@ -282,7 +376,7 @@ QPropertyViewItem* QPropertyViewModel::item(const QModelIndex& index, bool& vali
     }
     auto* it = static_cast<QPropertyViewItem*>(index.internalPointer());
     // Look the pointer up before touching what it points to.
-    valid = index.model() == this && d->liveItems.count(it) != 0 && it->isValid();
+    valid = index.model() == this && d->liveItems.contains(it) && it->isValid();
     return valid ? it : nullptr;
 }
 
@@ -511,12 +605,9 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
                 consider(c, 0);
         }
     }
-    auto objectIt = d->byObject.constFind(obj);
-    if (objectIt != d->byObject.constEnd()) {
-        for (QPropertyViewItem* c : objectIt.value()) {
-            if (c->object() == obj)
-                consider(c, 1);
-        }
+    for (QPropertyViewItem* c = d->byObject.value(obj); c; c = c->nextOfObject) {
+        if (c->object() == obj)
+            consider(c, 1);
     }
     if (!best)
         return nullptr;

@@ -10,7 +10,7 @@
 #include <QtCore/QString>
 
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 class QMetaObject;
 class QObject;
@@ -18,15 +18,36 @@ class QPropertyViewItem;
 class QPropertyViewItemProperty;
 class QPropertyViewModel;
 
+/**
+ * A set of addresses in one open-addressed array (linear probing, no tombstones): a few bytes
+ * per entry where a node-based set costs a node each.
+ */
+class QPropertyViewAddressSet
+{
+public:
+    bool contains(const void* address) const;
+    void insert(const void* address);
+    void remove(const void* address);
+
+private:
+    size_t home(const void* address) const;
+    void grow();
+
+    std::vector<const void*> table; // null marks a free slot; the size is a power of two
+    size_t count = 0;
+    int shift = 64;
+};
+
 class QPropertyViewModelPrivate
 {
 public:
     // Every item made for the model and not yet deleted: tells live items from stale pointers
     // without touching the memory they point to.
-    std::unordered_set<const QPropertyViewItem*> liveItems;
-    // Items by the object they show and by the object whose base they are. The keys are never
-    // dereferenced: a key may outlive its object, and items then no longer match it.
-    QHash<const QObject*, QSet<QPropertyViewItem*>> byObject;
+    QPropertyViewAddressSet liveItems;
+    // Items by the object they show (the first of a list linked through the items) and by the
+    // object whose base they are. The keys are never dereferenced: a key may outlive its
+    // object, and items then no longer match it.
+    QHash<const QObject*, QPropertyViewItem*> byObject;
     QHash<const QObject*, QSet<QPropertyViewItem*>> byRoot;
     // Base items found so far; any change of the tree's structure, visibility or base marks
     // forgets them. The guard tells a dead object from a new one at the same address.

@@ -9,6 +9,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <functional>
 #include <memory>
 
 class tst_PropertyViewModel : public QObject
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void valueColumnHasNoChildren();
     void refreshAnnouncesNoInsertion();
     void staleIndex();
+    void liveItemsAfterRemovals();
     void destroyedObjectWhileShown();
     void namesAndPaths();
     void visibilityFollowsMutations();
@@ -467,6 +469,35 @@ void tst_PropertyViewModel::staleIndex()
     valid = true;
     QCOMPARE(model->item(index, valid), nullptr);
     QVERIFY(!valid);
+}
+
+// Items are told from stale pointers by a table of addresses: every item left after many
+// scattered removals must still be recognised.
+void tst_PropertyViewModel::liveItemsAfterRemovals()
+{
+    proxyTester.reset();
+    tester.reset();
+    for (int g = 0; g < 300; ++g) {
+        for (int i = 0; i < 5; ++i)
+            add(QStringLiteral("G%1/S%2").arg(g).arg(i % 2), QStringLiteral("width"));
+    }
+    for (int g = 0; g < 300; g += 3)
+        model->removeProperties(QStringLiteral("G%1").arg(g), nullptr);
+    for (int g = 1; g < 300; g += 3)
+        model->removeProperties(QStringLiteral("G%1/S1").arg(g), nullptr);
+    int checked = 0;
+    std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& parent) {
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+            const QModelIndex index = model->index(r, 0, parent);
+            bool valid = false;
+            QVERIFY(model->item(index, valid) != nullptr);
+            QVERIFY(valid);
+            ++checked;
+            visit(index);
+        }
+    };
+    visit(QModelIndex());
+    QCOMPARE(checked, 100 * (1 + 1 + 3) + 100 * (1 + 1 + 3 + 1 + 2));
 }
 
 void tst_PropertyViewModel::destroyedObjectWhileShown()
