@@ -94,6 +94,7 @@ void QPropertyViewFilter::setFilter(const QString& text)
     filterText = QPropertyViewPattern::decorated(text);
     filterMatchPath = matchPath;
     pattern = QPropertyViewPattern::compiled(filterText);
+    patternPlain = QPropertyViewPattern::plainInfix(filterText, patternInfix);
     // One layout change instead of a removal per filtered range: the view relayouts once
     // and persistent indexes are remapped once, whatever the number of rows.
     invalidate();
@@ -135,7 +136,7 @@ bool QPropertyViewFilter::itemMatch(QPropertyViewItem* item) const
 {
     const QString text =
         filterMatchPath ? item->path(QStringLiteral("."), true, nullptr) : item->aliasName();
-    return pattern.exactMatch(text);
+    return QPropertyViewPattern::matches(pattern, patternPlain, patternInfix, text);
 }
 
 QPropertyViewModel* QPropertyViewFilter::propertySource() const
@@ -177,7 +178,9 @@ bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item, const QString&
 {
     Match match;
     // The same text as itemMatch() takes, with the path built on the way down.
-    match.self = !isPropertyItem(item) || pattern.exactMatch(filterMatchPath ? itemPath : item->aliasName());
+    match.self = !isPropertyItem(item)
+                 || QPropertyViewPattern::matches(pattern, patternPlain, patternInfix,
+                                                  filterMatchPath ? itemPath : item->aliasName());
     const QPropertyViewModel* source = propertySource();
     for (QPropertyViewItem* child : source->itemChildren(item, false)) {
         QString childPath;

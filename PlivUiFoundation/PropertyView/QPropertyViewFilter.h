@@ -85,6 +85,8 @@ private:
     QPropertyViewTree* viewTree;
     QString filterText;
     QRegExp pattern;
+    QString patternInfix; // what a pattern without inner wildcards asks texts to contain
+    bool patternPlain = false;
     bool matchPath = true;
     bool matchParent = false;
     bool filterMatchPath = true; // matchPath as of the last setFilter: results follow it
