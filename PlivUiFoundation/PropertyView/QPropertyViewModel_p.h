@@ -1,6 +1,7 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewAddressMap_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
 #include <QtCore/QHash>
@@ -18,32 +19,12 @@ class QPropertyViewItem;
 class QPropertyViewItemProperty;
 class QPropertyViewModel;
 
-/**
- * A set of addresses in one open-addressed array (linear probing, no tombstones): a few bytes
- * per entry where a node-based set costs a node each.
- */
-class QPropertyViewAddressSet
-{
-public:
-    bool contains(const void* address) const;
-    void insert(const void* address);
-    void remove(const void* address);
-
-private:
-    size_t home(const void* address) const;
-    void grow();
-
-    std::vector<const void*> table; // null marks a free slot; the size is a power of two
-    size_t count = 0;
-    int shift = 64;
-};
-
 class QPropertyViewModelPrivate
 {
 public:
     // Every item made for the model and not yet deleted: tells live items from stale pointers
     // without touching the memory they point to.
-    QPropertyViewAddressSet liveItems;
+    QPropertyViewAddressMap<char> liveItems; // the values are not used
     // Items by the object they show (the first of a list linked through the items) and by the
     // object whose base they are. The keys are never dereferenced: a key may outlive its
     // object, and items then no longer match it.
