@@ -85,6 +85,15 @@ public:
 
     bool isEmpty() const { return count == 0; }
 
+    template <typename Function>
+    void forEachKey(Function function) const
+    {
+        for (const void* key : keys) {
+            if (key)
+                function(key);
+        }
+    }
+
 private:
     size_t home(const void* key) const
     {

@@ -80,7 +80,7 @@ bool QPropertyViewItemPrivate::isLinked(const QPropertyViewItem* item)
 {
     const QPropertyViewItem* p = item->parentItem;
     const int row = item->row;
-    return p && row >= 0 && row < p->numChildren() && p->childItems[size_t(row)] == item;
+    return p && row >= 0 && row < p->numChildren() && (*p->childList)[size_t(row)] == item;
 }
 
 bool QPropertyViewItemPrivate::rowLess(const QPropertyViewItem* a, const QPropertyViewItem* b)
@@ -101,7 +101,7 @@ const QPropertyViewItem* QPropertyViewItemPrivate::firstNamed(const QPropertyVie
         auto it = names->byName.constFind(name);
         return it != names->byName.constEnd() && !it->empty() ? it->front() : nullptr;
     }
-    for (const QPropertyViewItem* c : parent->childItems) {
+    for (const QPropertyViewItem* c : parent->children()) {
         if (c->itemName == name)
             return c;
     }
@@ -112,7 +112,7 @@ void QPropertyViewItemPrivate::buildIndex(QPropertyViewItem* parent)
 {
     QPropertyViewItemPrivate& names = parent->rare();
     names.indexed = true;
-    for (QPropertyViewItem* c : parent->childItems) {
+    for (QPropertyViewItem* c : parent->children()) {
         indexAdd(names.byName, c->itemName, c);
         if (!c->itemAlias.isEmpty())
             indexAdd(names.byAlias, c->itemAlias, c);
@@ -202,7 +202,7 @@ QPropertyViewItem::~QPropertyViewItem()
     // consistent instead of holding a dangling child.
     if (parentItem)
         parentItem->unlinkChild(this);
-    for (QPropertyViewItem* c : childItems) {
+    for (QPropertyViewItem* c : children()) {
         c->parentItem = nullptr;
         delete c;
     }
@@ -215,6 +215,12 @@ QPropertyViewItem::~QPropertyViewItem()
     if (mgr->drawItem() == this)
         mgr->setDrawItem(nullptr);
     QPropertyViewItemProperty::release(property);
+}
+
+const std::vector<QPropertyViewItem*>& QPropertyViewItem::noChildren()
+{
+    static const std::vector<QPropertyViewItem*> none;
+    return none;
 }
 
 QPropertyViewItemPrivate& QPropertyViewItem::rare() const
@@ -241,7 +247,9 @@ void QPropertyViewItem::addChild(QPropertyViewItem* item)
         item->parentItem->unlinkChild(item);
     item->parentItem = this;
     item->row = numChildren();
-    childItems.push_back(item);
+    if (!childList)
+        childList.reset(new std::vector<QPropertyViewItem*>);
+    childList->push_back(item);
     if (QPropertyViewItemPrivate* names = QPropertyViewItemPrivate::indexOf(this)) {
         QPropertyViewItemPrivate::indexAdd(names->byName, item->itemName, item);
         if (!item->itemAlias.isEmpty())
@@ -267,7 +275,7 @@ void QPropertyViewItem::childAdded(QPropertyViewItem* item)
         } else if (filtered) {
             item->visibleRow = int(d->visible.size());
             d->visible.push_back(item);
-            if (d->visible.size() == childItems.size())
+            if (d->visible.size() == children().size())
                 filtered = false, d->visible.clear();
         }
     }
@@ -289,7 +297,7 @@ void QPropertyViewItem::childShown()
         if (p->filtered && row == p->numChildren() - 1) {
             visibleRow = int(p->d->visible.size());
             p->d->visible.push_back(this);
-            if (p->d->visible.size() == p->childItems.size())
+            if (p->d->visible.size() == p->children().size())
                 p->filtered = false, p->d->visible.clear();
         } else {
             p->dropVisibleList();
@@ -318,6 +326,9 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
 
 bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
 {
+    if (!childList)
+        return false;
+    std::vector<QPropertyViewItem*>& childItems = *childList;
     auto it = std::find(childItems.begin(), childItems.end(), item);
     if (it == childItems.end())
         return false;
@@ -338,14 +349,14 @@ bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
 
 QPropertyViewItem* QPropertyViewItem::child(int i) const
 {
-    return i >= 0 && i < numChildren() ? childItems[size_t(i)] : nullptr;
+    return i >= 0 && i < numChildren() ? (*childList)[size_t(i)] : nullptr;
 }
 
 const std::vector<QPropertyViewItem*>& QPropertyViewItem::visibleChildren() const
 {
     static const std::vector<QPropertyViewItem*> none;
     if (visibleValid)
-        return filtered ? d->visible : childItems;
+        return filtered ? d->visible : children();
     filtered = false;
     if (d)
         d->visible.clear();
@@ -355,7 +366,7 @@ const std::vector<QPropertyViewItem*>& QPropertyViewItem::visibleChildren() cons
         return none;
     }
     bool anyHidden = false;
-    for (const QPropertyViewItem* c : childItems) {
+    for (const QPropertyViewItem* c : children()) {
         if (c->isHierHidden()) {
             anyHidden = true;
             break;
@@ -364,7 +375,7 @@ const std::vector<QPropertyViewItem*>& QPropertyViewItem::visibleChildren() cons
     if (anyHidden) {
         filtered = true;
         std::vector<QPropertyViewItem*>& visible = rare().visible;
-        for (QPropertyViewItem* c : childItems) {
+        for (QPropertyViewItem* c : children()) {
             if (c->isHierHidden()) {
                 c->visibleRow = -1;
             } else {
@@ -374,7 +385,7 @@ const std::vector<QPropertyViewItem*>& QPropertyViewItem::visibleChildren() cons
         }
     }
     visibleValid = true;
-    return filtered ? d->visible : childItems;
+    return filtered ? d->visible : children();
 }
 
 QPropertyViewItem* QPropertyViewItem::visibleChild(int i) const
@@ -402,7 +413,7 @@ bool QPropertyViewItem::isHierHidden() const
         bool hierHidden = hidden;
         if (!hierHidden && obj.isNull()) {
             hierHidden = true;
-            for (const QPropertyViewItem* c : childItems) {
+            for (const QPropertyViewItem* c : children()) {
                 if (!c->isHierHidden()) {
                     hierHidden = false;
                     break;
@@ -433,11 +444,11 @@ QObject* QPropertyViewItem::hierObject() const
 {
     if (obj)
         return obj.data();
-    for (const QPropertyViewItem* c : childItems) {
+    for (const QPropertyViewItem* c : children()) {
         if (c->obj)
             return c->obj.data();
     }
-    for (const QPropertyViewItem* c : childItems) {
+    for (const QPropertyViewItem* c : children()) {
         if (QObject* found = c->hierObject())
             return found;
     }

@@ -65,8 +65,8 @@ public:
     QPropertyViewItem* parent() const { return parentItem; }
     /** Child \a i, or null when \a i is out of range. */
     QPropertyViewItem* child(int i) const;
-    const std::vector<QPropertyViewItem*>& children() const { return childItems; }
-    int numChildren() const { return int(childItems.size()); }
+    const std::vector<QPropertyViewItem*>& children() const { return childList ? *childList : noChildren(); }
+    int numChildren() const { return childList ? int(childList->size()) : 0; }
     /**
      * The children that are not hierarchically hidden: an item is hierarchically hidden when it
      * is hidden, or when it has no live object and all its children are hierarchically hidden.
@@ -192,6 +192,7 @@ private:
     void childShown();
     void dropVisibleList() const;
     QPropertyViewItemPrivate& rare() const;
+    static const std::vector<QPropertyViewItem*>& noChildren();
 
     friend class QPropertyViewItemPrivate;
     friend class QPropertyViewModelPrivate;
@@ -200,14 +201,14 @@ private:
     // What every item needs is kept here; what only some items use (descriptions, held
     // values, editors, bounds, base marks, filtered visible lists, name indexes of long child
     // lists) lives in d, made on first use.
-    QPointer<QPropertyViewModel> model;
+    QPropertyViewModel* model; // not owned; a model clears it in the items that outlive it
     quint32 marker;
     int row = -1; // position in the parent's children
     QPropertyViewItem* parentItem;
     QPointer<QObject> obj;
     QString itemName;
     QString itemAlias;
-    std::vector<QPropertyViewItem*> childItems;
+    std::unique_ptr<std::vector<QPropertyViewItem*>> childList; // made with the first child
     QVariant initialValue;
     // The property's metadata, looked up once and shared by the items of a model that show
     // the same property of the same class; null when there is no such property.

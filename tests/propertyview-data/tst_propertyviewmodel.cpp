@@ -308,6 +308,18 @@ void tst_PropertyViewModel::itemNotYetAdded()
     delete dropped;
     QVERIFY(!model->propertyItem(gadget.get(), QStringLiteral("G.text"), true));
     QVERIFY(!model->propertyItem(gadget.get(), QStringLiteral("G.T"), true));
+
+    // One that outlives its model stays usable, and deleting it later touches nothing freed.
+    auto* stray = new QPropertyViewItem(model.get(), nullptr, gadget.get(), QStringLiteral("width"));
+    proxyTester.reset();
+    proxy.reset();
+    tester.reset();
+    model.reset();
+    QCOMPARE(stray->data(), QVariant(10));
+    QVERIFY(stray->setData(12));
+    QCOMPARE(gadget->width(), 12);
+    stray->setHidden(true);
+    delete stray;
 }
 
 void tst_PropertyViewModel::removeAndClear()
