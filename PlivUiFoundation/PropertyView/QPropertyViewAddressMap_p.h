@@ -28,6 +28,11 @@ public:
         }
     }
 
+    Value* find(const void* key)
+    {
+        return const_cast<Value*>(static_cast<const QPropertyViewAddressMap*>(this)->find(key));
+    }
+
     bool contains(const void* key) const { return find(key) != nullptr; }
 
     /** The value of \a key, made (value-initialised) when missing; null keys are refused. */
@@ -86,11 +91,11 @@ public:
     bool isEmpty() const { return count == 0; }
 
     template <typename Function>
-    void forEachKey(Function function) const
+    void forEach(Function function) const
     {
-        for (const void* key : keys) {
-            if (key)
-                function(key);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i])
+                function(keys[i], values[i]);
         }
     }
 
@@ -129,6 +134,81 @@ private:
     std::vector<Value> values;
     size_t count = 0;
     int shift = 64;
+};
+
+/**
+ * A set of object addresses as one bit per eight bytes of each memory page that holds one:
+ * objects made one after another share a page, so adding them touches one entry, and the set
+ * costs about a byte per object. Only addresses of at least eight-byte aligned objects of at
+ * least eight bytes can be members; any other address is never contained.
+ */
+class QPropertyViewAddressSet
+{
+public:
+    bool contains(const void* address) const
+    {
+        if (quintptr(address) % Granule)
+            return false;
+        const Page* page = pages.find(pageOf(address));
+        return page && (page->bits[wordOf(address)] & bitOf(address));
+    }
+
+    void insert(const void* address)
+    {
+        if (!address || quintptr(address) % Granule)
+            return;
+        pages.insert(pageOf(address))->bits[wordOf(address)] |= bitOf(address);
+    }
+
+    void remove(const void* address)
+    {
+        if (quintptr(address) % Granule)
+            return;
+        Page* page = pages.find(pageOf(address));
+        if (!page)
+            return;
+        page->bits[wordOf(address)] &= ~bitOf(address);
+        for (const quint64 word : page->bits) {
+            if (word)
+                return;
+        }
+        pages.remove(pageOf(address));
+    }
+
+    template <typename Function>
+    void forEach(Function function) const
+    {
+        pages.forEach([&](const void* key, const Page& page) {
+            for (int w = 0; w < Words; ++w) {
+                for (int b = 0; b < 64; ++b) {
+                    if (page.bits[w] & (quint64(1) << b))
+                        function(static_cast<const char*>(key) + (w * 64 + b) * Granule);
+                }
+            }
+        });
+    }
+
+private:
+    static constexpr quintptr PageSize = 4096;
+    static constexpr quintptr Granule = 8;
+    static constexpr int Words = int(PageSize / Granule / 64);
+    struct Page
+    {
+        quint64 bits[Words] = {};
+    };
+
+    // The page's address is the key; a page at address zero holds no object.
+    static const void* pageOf(const void* address)
+    {
+        return reinterpret_cast<const void*>(quintptr(address) & ~(PageSize - 1));
+    }
+    static int wordOf(const void* address) { return int((quintptr(address) & (PageSize - 1)) / Granule / 64); }
+    static quint64 bitOf(const void* address)
+    {
+        return quint64(1) << ((quintptr(address) & (PageSize - 1)) / Granule % 64);
+    }
+
+    QPropertyViewAddressMap<Page> pages;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWADDRESSMAP_P_H

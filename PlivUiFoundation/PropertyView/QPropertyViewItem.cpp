@@ -247,8 +247,10 @@ void QPropertyViewItem::addChild(QPropertyViewItem* item)
         item->parentItem->unlinkChild(item);
     item->parentItem = this;
     item->row = numChildren();
-    if (!childList)
+    if (!childList) {
         childList.reset(new std::vector<QPropertyViewItem*>);
+        childList->reserve(4); // groups seldom hold a single item: skip the first regrowths
+    }
     childList->push_back(item);
     if (QPropertyViewItemPrivate* names = QPropertyViewItemPrivate::indexOf(this)) {
         QPropertyViewItemPrivate::indexAdd(names->byName, item->itemName, item);

@@ -144,8 +144,8 @@ QPropertyViewModel::~QPropertyViewModel()
     delete rootItem;
     rootItem = nullptr;
     // Items made for this model but never added outlive it: they must not call back.
-    d->liveItems.forEachKey([](const void* key) {
-        static_cast<QPropertyViewItem*>(const_cast<void*>(key))->model = nullptr;
+    d->liveItems.forEach([](const void* address) {
+        static_cast<QPropertyViewItem*>(const_cast<void*>(address))->model = nullptr;
     });
 }
 

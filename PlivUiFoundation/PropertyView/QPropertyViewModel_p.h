@@ -24,7 +24,7 @@ class QPropertyViewModelPrivate
 public:
     // Every item made for the model and not yet deleted: tells live items from stale pointers
     // without touching the memory they point to.
-    QPropertyViewAddressMap<char> liveItems; // the values are not used
+    QPropertyViewAddressSet liveItems;
     // Items by the object they show (the first of a list linked through the items) and by the
     // object whose base they are. The keys are never dereferenced: a key may outlive its
     // object, and items then no longer match it.
