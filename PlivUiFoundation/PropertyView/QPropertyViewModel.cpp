@@ -120,14 +120,19 @@ void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
 QPropertyViewModelChange::QPropertyViewModelChange(QPropertyViewModel* model, bool active)
     : model(active ? model : nullptr)
 {
-    if (this->model)
-        QPropertyViewModelPrivate::beginChange(this->model);
+    if (!this->model)
+        return;
+    outer = this->model->d->innermostChange;
+    this->model->d->innermostChange = this;
+    QPropertyViewModelPrivate::beginChange(this->model);
 }
 
 QPropertyViewModelChange::~QPropertyViewModelChange()
 {
-    if (model)
-        QPropertyViewModelPrivate::endChange(model);
+    if (!model)
+        return;
+    model->d->innermostChange = outer;
+    QPropertyViewModelPrivate::endChange(model);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -141,6 +146,9 @@ QPropertyViewModel::QPropertyViewModel()
 
 QPropertyViewModel::~QPropertyViewModel()
 {
+    for (QPropertyViewModelChange* change = d->innermostChange; change; change = change->outer)
+        change->model = nullptr;
+    d->innermostChange = nullptr;
     delete rootItem;
     rootItem = nullptr;
     // Items made for this model but never added outlive it: they must not call back.

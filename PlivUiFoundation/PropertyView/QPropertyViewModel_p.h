@@ -48,6 +48,7 @@ public:
     BuildCache lastBuild;
     // Nesting depth of structural changes; only the outermost one announces the reset.
     int changeDepth = 0;
+    QPropertyViewModelChange* innermostChange = nullptr;
     // Property metadata shared by all items showing the same property of the same class; a
     // null record for a name the class does not have. Each record holds one reference here.
     QHash<QPair<const QMetaObject*, QString>, const QPropertyViewItemProperty*> properties;
@@ -80,7 +81,12 @@ public:
     QPropertyViewModelChange& operator=(const QPropertyViewModelChange&) = delete;
 
 private:
-    QPointer<QPropertyViewModel> model;
+    friend class QPropertyViewModel;
+
+    // Guards nest on the stack; the model unhooks the active ones when it is deleted inside
+    // one of them (by a slot connected to its reset signals, say).
+    QPropertyViewModel* model;
+    QPropertyViewModelChange* outer = nullptr;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void objectBaseSearchOrder();
     void itemDeletedByHost();
     void itemNotYetAdded();
+    void modelDeletedOnReset();
     void removeAndClear();
     void changedValues();
     void heldValues();
@@ -320,6 +321,18 @@ void tst_PropertyViewModel::itemNotYetAdded()
     QCOMPARE(gadget->width(), 12);
     stray->setHidden(true);
     delete stray;
+}
+
+// A host may delete the model from a slot on its reset signal; the change that announced
+// the reset must not touch it afterwards.
+void tst_PropertyViewModel::modelDeletedOnReset()
+{
+    auto* doomed = new QPropertyViewModel;
+    QPointer<QPropertyViewModel> guard(doomed);
+    doomed->addProperty(QStringLiteral("A"), gadget.get(), QStringLiteral("width"));
+    connect(doomed, &QAbstractItemModel::modelReset, doomed, [doomed] { delete doomed; });
+    doomed->addProperty(QStringLiteral("A/B"), gadget.get(), QStringLiteral("ratio"));
+    QVERIFY(guard.isNull());
 }
 
 void tst_PropertyViewModel::removeAndClear()
