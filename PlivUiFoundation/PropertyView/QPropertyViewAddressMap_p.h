@@ -155,9 +155,10 @@ public:
 
     void insert(const void* address)
     {
-        if (!address || quintptr(address) % Granule)
+        if (quintptr(address) % Granule)
             return;
-        pages.insert(pageOf(address))->bits[wordOf(address)] |= bitOf(address);
+        if (Page* page = pages.insert(pageOf(address))) // none for the first page, which holds no object
+            page->bits[wordOf(address)] |= bitOf(address);
     }
 
     void remove(const void* address)

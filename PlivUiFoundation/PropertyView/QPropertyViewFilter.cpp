@@ -210,7 +210,8 @@ bool QPropertyViewFilter::computeMatches(const QPropertyViewModel* source, QProp
         if (filterMatchPath)
             path.truncate(length);
     }
-    *matches->insert(item) = match;
+    if (Match* stored = matches->insert(item))
+        *stored = match;
     return isPropertyItem(item) ? match.self : match.below;
 }
 
