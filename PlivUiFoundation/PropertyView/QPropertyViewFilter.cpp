@@ -1,5 +1,6 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewAddressMap_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
@@ -15,9 +16,14 @@ bool isPropertyItem(const QPropertyViewItem* item)
 
 } // namespace
 
+class QPropertyViewFilterMatches : public QPropertyViewAddressMap<QPropertyViewFilter::Match>
+{
+};
+
 QPropertyViewFilter::QPropertyViewFilter(QPropertyViewTree* view)
     : viewTree(view)
     , pattern(QString(), Qt::CaseSensitive, QRegExp::Wildcard)
+    , matches(new QPropertyViewFilterMatches)
 {
 }
 
@@ -72,20 +78,20 @@ bool QPropertyViewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sou
     QPropertyViewItem* item = index.isValid() ? sourceItem(index) : nullptr;
     if (!item)
         return false;
-    const Match* match = ensureMatch(item);
-    return isPropertyItem(item) ? match->self : match->below;
+    const Match match = ensureMatch(item);
+    return isPropertyItem(item) ? match.self : match.below;
 }
 
 bool QPropertyViewFilter::acceptsItem(const QModelIndex& index) const
 {
     QPropertyViewItem* item = sourceItem(index);
-    return item && ensureMatch(item)->self;
+    return item && ensureMatch(item).self;
 }
 
 bool QPropertyViewFilter::anyChildMatch(const QModelIndex& index) const
 {
     QPropertyViewItem* item = sourceItem(index);
-    return item && ensureMatch(item)->below;
+    return item && ensureMatch(item).below;
 }
 
 void QPropertyViewFilter::setFilter(const QString& text)
@@ -94,6 +100,7 @@ void QPropertyViewFilter::setFilter(const QString& text)
     filterText = QPropertyViewPattern::decorated(text);
     filterMatchPath = matchPath;
     pattern = QPropertyViewPattern::compiled(filterText);
+    patternPlain = QPropertyViewPattern::plainInfix(filterText, patternInfix);
     // One layout change instead of a removal per filtered range: the view relayouts once
     // and persistent indexes are remapped once, whatever the number of rows.
     invalidate();
@@ -135,7 +142,7 @@ bool QPropertyViewFilter::itemMatch(QPropertyViewItem* item) const
 {
     const QString text =
         filterMatchPath ? item->path(QStringLiteral("."), true, nullptr) : item->aliasName();
-    return pattern.exactMatch(text);
+    return QPropertyViewPattern::matches(pattern, patternPlain, patternInfix, text);
 }
 
 QPropertyViewModel* QPropertyViewFilter::propertySource() const
@@ -151,52 +158,67 @@ QPropertyViewItem* QPropertyViewFilter::sourceItem(const QModelIndex& index) con
     return source->item(index);
 }
 
-const QPropertyViewFilter::Match* QPropertyViewFilter::ensureMatch(QPropertyViewItem* item) const
+QPropertyViewFilter::Match QPropertyViewFilter::ensureMatch(QPropertyViewItem* item) const
 {
     if (!matchesComplete) {
-        matches.clear();
-        if (QPropertyViewModel* source = propertySource())
-            computeMatches(source->root());
+        matches->clear();
+        if (QPropertyViewModel* source = propertySource()) {
+            QString path;
+            computeMatches(source, source->root(), path);
+        }
         matchesComplete = true;
     }
-    const auto found = matches.find(item);
-    if (found != matches.end())
-        return &found->second;
+    if (const Match* found = matches->find(item))
+        return *found;
     // Not reachable from the root by the model's rule (for instance a hidden item asked for
-    // directly): decide it on its own. Element addresses survive rehashing.
+    // directly): decide it on its own.
     computeMatches(item);
-    return &matches[item];
+    const Match* found = matches->find(item);
+    return found ? *found : Match();
 }
 
 bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item) const
 {
-    return computeMatches(item, filterMatchPath ? item->path(QStringLiteral("."), true, nullptr) : QString());
+    const QPropertyViewModel* source = propertySource();
+    if (!source)
+        return false;
+    QString path = filterMatchPath ? item->path(QStringLiteral("."), true, nullptr) : QString();
+    return computeMatches(source, item, path);
 }
 
-bool QPropertyViewFilter::computeMatches(QPropertyViewItem* item, const QString& itemPath) const
+bool QPropertyViewFilter::computeMatches(const QPropertyViewModel* source, QPropertyViewItem* item,
+                                         QString& path) const
 {
     Match match;
     // The same text as itemMatch() takes, with the path built on the way down.
-    match.self = !isPropertyItem(item) || pattern.exactMatch(filterMatchPath ? itemPath : item->aliasName());
-    const QPropertyViewModel* source = propertySource();
+    match.self = !isPropertyItem(item)
+                 || QPropertyViewPattern::matches(pattern, patternPlain, patternInfix,
+                                                  filterMatchPath ? path : item->aliasName());
+    const int length = path.size();
     for (QPropertyViewItem* child : source->itemChildren(item, false)) {
-        QString childPath;
         if (filterMatchPath) {
             // As QPropertyViewItem::path() joins them: empty names leave no part.
             const QString name = child->aliasName();
-            childPath = itemPath.isEmpty() ? name
-                        : name.isEmpty()   ? itemPath
-                                           : itemPath + QLatin1Char('.') + name;
+            if (!name.isEmpty()) {
+                if (!path.isEmpty())
+                    path += QLatin1Char('.');
+                path += name;
+            }
         }
-        if (computeMatches(child, childPath))
+        if (computeMatches(source, child, path))
             match.below = true;
+        if (filterMatchPath)
+            path.truncate(length);
     }
-    matches[item] = match;
+    if (Match* stored = matches->insert(item))
+        *stored = match;
     return isPropertyItem(item) ? match.self : match.below;
 }
 
 void QPropertyViewFilter::dropMatches()
 {
-    matches.clear();
+    // Gives the storage back: a model reset after a filter would otherwise clear the whole
+    // table again on every addProperty.
+    matches->clear();
     matchesComplete = false;
 }

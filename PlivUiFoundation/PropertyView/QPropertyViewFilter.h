@@ -6,9 +6,10 @@
 #include <QtCore/QRegExp>
 #include <QtCore/QSortFilterProxyModel>
 
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
+class QPropertyViewFilterMatches;
 class QPropertyViewItem;
 class QPropertyViewModel;
 class QPropertyViewTree;
@@ -71,25 +72,28 @@ private:
         bool self = false;  // acceptsItem
         bool below = false; // anyChildMatch
     };
+    friend class QPropertyViewFilterMatches;
 
     bool itemMatch(QPropertyViewItem* item) const;
     QPropertyViewModel* propertySource() const;
     QPropertyViewItem* sourceItem(const QModelIndex& index) const;
-    const Match* ensureMatch(QPropertyViewItem* item) const;
+    Match ensureMatch(QPropertyViewItem* item) const;
     bool computeMatches(QPropertyViewItem* item) const;
-    // itemPath is item's dotted alias path (only needed while paths are matched); handing each
-    // child its path spares walking up to the root again for every item.
-    bool computeMatches(QPropertyViewItem* item, const QString& itemPath) const;
+    // path holds item's dotted alias path (only while paths are matched); extending it for
+    // each child and cutting it back spares walking up to the root, and a string, per item.
+    bool computeMatches(const QPropertyViewModel* source, QPropertyViewItem* item, QString& path) const;
     void dropMatches();
 
     QPropertyViewTree* viewTree;
     QString filterText;
     QRegExp pattern;
+    QString patternInfix; // what a pattern without inner wildcards asks texts to contain
+    bool patternPlain = false;
     bool matchPath = true;
     bool matchParent = false;
     bool filterMatchPath = true; // matchPath as of the last setFilter: results follow it
     std::vector<QMetaObject::Connection> sourceConnections;
-    mutable std::unordered_map<const QPropertyViewItem*, Match> matches;
+    std::unique_ptr<QPropertyViewFilterMatches> matches; // by item address
     mutable bool matchesComplete = false;
 };
 

@@ -6,6 +6,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
+#include "PlivUiFoundation/PropertyView/QUtil_p.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -49,16 +50,73 @@ QString QPropertyViewItemPrivate::valueText(const QVariant& value)
     return text;
 }
 
+const QPropertyViewItemProperty* QPropertyViewItemProperty::find(const QObject* obj, const QString& name)
+{
+    QMetaProperty metaProperty;
+    if (!QUtil::Private::findProperty(obj, name, metaProperty))
+        return nullptr;
+    auto* property = new QPropertyViewItemProperty;
+    property->info.init(metaProperty);
+    property->meta = obj->metaObject();
+    property->metaProperty = metaProperty;
+    property->ref.storeRelaxed(1);
+    return property;
+}
+
+const QPropertyViewItemProperty* QPropertyViewItemProperty::retain(const QPropertyViewItemProperty* property)
+{
+    if (property)
+        property->ref.ref();
+    return property;
+}
+
+void QPropertyViewItemProperty::release(const QPropertyViewItemProperty* property)
+{
+    if (property && !property->ref.deref())
+        delete property;
+}
+
 bool QPropertyViewItemPrivate::isLinked(const QPropertyViewItem* item)
 {
     const QPropertyViewItem* p = item->parentItem;
-    const int row = item->d->row;
-    return p && row >= 0 && row < p->numChildren() && p->childItems[size_t(row)] == item;
+    const int row = item->row;
+    return p && row >= 0 && row < p->numChildren() && (*p->childList)[size_t(row)] == item;
 }
 
 bool QPropertyViewItemPrivate::rowLess(const QPropertyViewItem* a, const QPropertyViewItem* b)
 {
-    return a->d->row < b->d->row;
+    return a->row < b->row;
+}
+
+QPropertyViewItemPrivate* QPropertyViewItemPrivate::indexOf(const QPropertyViewItem* parent)
+{
+    return parent->d && parent->d->indexed ? parent->d.get() : nullptr;
+}
+
+quint64 QPropertyViewItemPrivate::structureGeneration = 0;
+
+const QPropertyViewItem* QPropertyViewItemPrivate::firstNamed(const QPropertyViewItem* parent, const QString& name)
+{
+    if (const QPropertyViewItemPrivate* names = indexOf(parent)) {
+        auto it = names->byName.constFind(name);
+        return it != names->byName.constEnd() && !it->empty() ? it->front() : nullptr;
+    }
+    for (const QPropertyViewItem* c : parent->children()) {
+        if (c->itemName == name)
+            return c;
+    }
+    return nullptr;
+}
+
+void QPropertyViewItemPrivate::buildIndex(QPropertyViewItem* parent)
+{
+    QPropertyViewItemPrivate& names = parent->rare();
+    names.indexed = true;
+    for (QPropertyViewItem* c : parent->children()) {
+        indexAdd(names.byName, c->itemName, c);
+        if (!c->itemAlias.isEmpty())
+            indexAdd(names.byAlias, c->itemAlias, c);
+    }
 }
 
 void QPropertyViewItemPrivate::indexAdd(ChildIndex& index, const QString& key, QPropertyViewItem* item)
@@ -126,36 +184,25 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
     , parentItem(parent)
     , obj(obj)
     , itemName(name)
-    , d(new QPropertyViewItemPrivate)
 {
     setObjectName(name);
     if (model)
         model->d->itemCreated(this);
-    if (obj) {
-        if (model) {
-            d->info = model->d->propInfo(obj, name);
-        } else {
-            auto info = std::make_shared<QUtil::PropInfo>();
-            if (QUtil::getPropInfo(obj, name, info.get()))
-                d->info = std::move(info);
-        }
-    }
-    editable = d->info && d->info->isWritable();
-    if (d->info) {
-        d->meta = obj->metaObject();
-        d->propertyIndex = d->meta->indexOfProperty(name.toLatin1().constData());
-    }
+    if (obj)
+        property = model ? model->d->property(obj, name) : QPropertyViewItemProperty::find(obj, name);
+    editable = property && property->info.isWritable();
     initialValue = data();
 }
 
 QPropertyViewItem::~QPropertyViewItem()
 {
     marker = 0;
+    ++QPropertyViewItemPrivate::structureGeneration;
     // Deleted on its own while still linked (delete or deleteLater by a host): leave the parent
     // consistent instead of holding a dangling child.
     if (parentItem)
         parentItem->unlinkChild(this);
-    for (QPropertyViewItem* c : childItems) {
+    for (QPropertyViewItem* c : children()) {
         c->parentItem = nullptr;
         delete c;
     }
@@ -167,6 +214,20 @@ QPropertyViewItem::~QPropertyViewItem()
         mgr->setEditItem(nullptr);
     if (mgr->drawItem() == this)
         mgr->setDrawItem(nullptr);
+    QPropertyViewItemProperty::release(property);
+}
+
+const std::vector<QPropertyViewItem*>& QPropertyViewItem::noChildren()
+{
+    static const std::vector<QPropertyViewItem*> none;
+    return none;
+}
+
+QPropertyViewItemPrivate& QPropertyViewItem::rare() const
+{
+    if (!d)
+        d.reset(new QPropertyViewItemPrivate);
+    return *d;
 }
 
 
@@ -185,11 +246,19 @@ void QPropertyViewItem::addChild(QPropertyViewItem* item)
     if (item->parentItem && item->parentItem != this)
         item->parentItem->unlinkChild(item);
     item->parentItem = this;
-    item->d->row = numChildren();
-    childItems.push_back(item);
-    QPropertyViewItemPrivate::indexAdd(d->byName, item->itemName, item);
-    if (!item->itemAlias.isEmpty())
-        QPropertyViewItemPrivate::indexAdd(d->byAlias, item->itemAlias, item);
+    item->row = numChildren();
+    if (!childList) {
+        childList.reset(new std::vector<QPropertyViewItem*>);
+        childList->reserve(4); // groups seldom hold a single item: skip the first regrowths
+    }
+    childList->push_back(item);
+    if (QPropertyViewItemPrivate* names = QPropertyViewItemPrivate::indexOf(this)) {
+        QPropertyViewItemPrivate::indexAdd(names->byName, item->itemName, item);
+        if (!item->itemAlias.isEmpty())
+            QPropertyViewItemPrivate::indexAdd(names->byAlias, item->itemAlias, item);
+    } else if (numChildren() >= QPropertyViewItemPrivate::IndexedLength) {
+        QPropertyViewItemPrivate::buildIndex(this);
+    }
     childAdded(item);
 }
 
@@ -199,17 +268,17 @@ void QPropertyViewItem::addChild(QPropertyViewItem* item)
 void QPropertyViewItem::childAdded(QPropertyViewItem* item)
 {
     const bool shown = !item->isHierHidden();
-    if (d->visibleValid) {
+    if (visibleValid) {
         if (!shown) {
-            if (d->filtered)
-                item->d->visibleRow = -1;
+            if (filtered)
+                item->visibleRow = -1;
             else
                 dropVisibleList();
-        } else if (d->filtered) {
-            item->d->visibleRow = int(d->visible.size());
+        } else if (filtered) {
+            item->visibleRow = int(d->visible.size());
             d->visible.push_back(item);
-            if (d->visible.size() == childItems.size())
-                d->filtered = false, d->visible.clear();
+            if (d->visible.size() == children().size())
+                filtered = false, d->visible.clear();
         }
     }
     if (shown)
@@ -220,18 +289,18 @@ void QPropertyViewItem::childAdded(QPropertyViewItem* item)
 void QPropertyViewItem::childShown()
 {
     // An invalid cache means nothing above depends on this item's visibility.
-    if (!d->hierValid || !d->hierHidden || hidden)
+    if (!hierValid || !hierHidden || hidden)
         return;
-    d->hierHidden = false;
+    hierHidden = false;
     QPropertyViewItem* p = parentItem;
     if (!p)
         return;
-    if (p->d->visibleValid) {
-        if (p->d->filtered && d->row == p->numChildren() - 1) {
-            d->visibleRow = int(p->d->visible.size());
+    if (p->visibleValid) {
+        if (p->filtered && row == p->numChildren() - 1) {
+            visibleRow = int(p->d->visible.size());
             p->d->visible.push_back(this);
-            if (p->d->visible.size() == p->childItems.size())
-                p->d->filtered = false, p->d->visible.clear();
+            if (p->d->visible.size() == p->children().size())
+                p->filtered = false, p->d->visible.clear();
         } else {
             p->dropVisibleList();
         }
@@ -241,9 +310,10 @@ void QPropertyViewItem::childShown()
 
 void QPropertyViewItem::dropVisibleList() const
 {
-    d->visibleValid = false;
-    d->filtered = false;
-    d->visible.clear();
+    visibleValid = false;
+    filtered = false;
+    if (d)
+        d->visible.clear();
 }
 
 void QPropertyViewItem::removeChild(QPropertyViewItem* item)
@@ -258,16 +328,22 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
 
 bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
 {
+    if (!childList)
+        return false;
+    std::vector<QPropertyViewItem*>& childItems = *childList;
     auto it = std::find(childItems.begin(), childItems.end(), item);
     if (it == childItems.end())
         return false;
     QPropertyViewModelChange change(model);
+    ++QPropertyViewItemPrivate::structureGeneration;
     const int row = int(it - childItems.begin());
     childItems.erase(it);
     for (size_t i = size_t(row); i < childItems.size(); ++i)
-        childItems[i]->d->row = int(i);
-    QPropertyViewItemPrivate::indexRemove(d->byName, item->itemName, item);
-    QPropertyViewItemPrivate::indexRemove(d->byAlias, item->itemAlias, item);
+        childItems[i]->row = int(i);
+    if (QPropertyViewItemPrivate* names = QPropertyViewItemPrivate::indexOf(this)) {
+        QPropertyViewItemPrivate::indexRemove(names->byName, item->itemName, item);
+        QPropertyViewItemPrivate::indexRemove(names->byAlias, item->itemAlias, item);
+    }
     invalidateVisible();
     item->parentItem = nullptr;
     return true;
@@ -275,40 +351,43 @@ bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
 
 QPropertyViewItem* QPropertyViewItem::child(int i) const
 {
-    return i >= 0 && i < numChildren() ? childItems[size_t(i)] : nullptr;
+    return i >= 0 && i < numChildren() ? (*childList)[size_t(i)] : nullptr;
 }
 
 const std::vector<QPropertyViewItem*>& QPropertyViewItem::visibleChildren() const
 {
-    if (d->visibleValid)
-        return d->filtered ? d->visible : childItems;
-    d->filtered = false;
-    d->visible.clear();
+    static const std::vector<QPropertyViewItem*> none;
+    if (visibleValid)
+        return filtered ? d->visible : children();
+    filtered = false;
+    if (d)
+        d->visible.clear();
     if (isHierHidden()) {
         // Left stale on purpose: the answer is empty as long as the item stays hidden.
-        d->filtered = true;
-        return d->visible;
+        filtered = true;
+        return none;
     }
     bool anyHidden = false;
-    for (const QPropertyViewItem* c : childItems) {
+    for (const QPropertyViewItem* c : children()) {
         if (c->isHierHidden()) {
             anyHidden = true;
             break;
         }
     }
     if (anyHidden) {
-        d->filtered = true;
-        for (QPropertyViewItem* c : childItems) {
+        filtered = true;
+        std::vector<QPropertyViewItem*>& visible = rare().visible;
+        for (QPropertyViewItem* c : children()) {
             if (c->isHierHidden()) {
-                c->d->visibleRow = -1;
+                c->visibleRow = -1;
             } else {
-                c->d->visibleRow = int(d->visible.size());
-                d->visible.push_back(c);
+                c->visibleRow = int(visible.size());
+                visible.push_back(c);
             }
         }
     }
-    d->visibleValid = true;
-    return d->filtered ? d->visible : childItems;
+    visibleValid = true;
+    return filtered ? d->visible : children();
 }
 
 QPropertyViewItem* QPropertyViewItem::visibleChild(int i) const
@@ -326,45 +405,52 @@ void QPropertyViewItem::invalidateVisible()
 {
     for (QPropertyViewItem* p = this; p; p = p->parentItem) {
         p->dropVisibleList();
-        p->d->hierValid = false;
+        p->hierValid = false;
     }
 }
 
 bool QPropertyViewItem::isHierHidden() const
 {
-    if (!d->hierValid) {
+    if (!hierValid) {
         bool hierHidden = hidden;
         if (!hierHidden && obj.isNull()) {
             hierHidden = true;
-            for (const QPropertyViewItem* c : childItems) {
+            for (const QPropertyViewItem* c : children()) {
                 if (!c->isHierHidden()) {
                     hierHidden = false;
                     break;
                 }
             }
         }
-        d->hierHidden = hierHidden;
-        d->hierValid = true;
+        this->hierHidden = hierHidden;
+        hierValid = true;
     }
-    return d->hierHidden;
+    return this->hierHidden;
 }
 
 void QPropertyViewItem::setRoot(QObject* object)
 {
+    if (!object && !d)
+        return; // nothing was marked
     if (model)
         model->d->rootChanged(this, object);
-    rootObject = object;
+    rare().rootObject = object;
+}
+
+QObject* QPropertyViewItem::root() const
+{
+    return d ? d->rootObject.data() : nullptr;
 }
 
 QObject* QPropertyViewItem::hierObject() const
 {
     if (obj)
         return obj.data();
-    for (const QPropertyViewItem* c : childItems) {
+    for (const QPropertyViewItem* c : children()) {
         if (c->obj)
             return c->obj.data();
     }
-    for (const QPropertyViewItem* c : childItems) {
+    for (const QPropertyViewItem* c : children()) {
         if (QObject* found = c->hierObject())
             return found;
     }
@@ -396,9 +482,12 @@ QString QPropertyViewItem::aliasName() const
 QPropertyViewItem& QPropertyViewItem::setName(const QString& name)
 {
     // The parent indexes its children only: an item made for it but not added stays out.
-    if (name != itemName && QPropertyViewItemPrivate::isLinked(this)) {
-        QPropertyViewItemPrivate::indexRemove(parentItem->d->byName, itemName, this);
-        QPropertyViewItemPrivate::indexAdd(parentItem->d->byName, name, this);
+    if (name != itemName)
+        ++QPropertyViewItemPrivate::structureGeneration;
+    QPropertyViewItemPrivate* names = parentItem ? QPropertyViewItemPrivate::indexOf(parentItem) : nullptr;
+    if (names && name != itemName && QPropertyViewItemPrivate::isLinked(this)) {
+        QPropertyViewItemPrivate::indexRemove(names->byName, itemName, this);
+        QPropertyViewItemPrivate::indexAdd(names->byName, name, this);
     }
     itemName = name;
     return *this;
@@ -406,18 +495,41 @@ QPropertyViewItem& QPropertyViewItem::setName(const QString& name)
 
 QPropertyViewItem& QPropertyViewItem::setAlias(const QString& alias)
 {
-    if (alias != itemAlias && QPropertyViewItemPrivate::isLinked(this)) {
-        QPropertyViewItemPrivate::indexRemove(parentItem->d->byAlias, itemAlias, this);
+    QPropertyViewItemPrivate* names = parentItem ? QPropertyViewItemPrivate::indexOf(parentItem) : nullptr;
+    if (names && alias != itemAlias && QPropertyViewItemPrivate::isLinked(this)) {
+        QPropertyViewItemPrivate::indexRemove(names->byAlias, itemAlias, this);
         if (!alias.isEmpty())
-            QPropertyViewItemPrivate::indexAdd(parentItem->d->byAlias, alias, this);
+            QPropertyViewItemPrivate::indexAdd(names->byAlias, alias, this);
     }
     itemAlias = alias;
     return *this;
 }
 
+namespace {
+
+const QString& emptyString()
+{
+    static const QString empty;
+    return empty;
+}
+
+const QVariant& invalidVariant()
+{
+    static const QVariant invalid;
+    return invalid;
+}
+
+} // namespace
+
+const QString& QPropertyViewItem::desc() const
+{
+    return d ? d->desc : emptyString();
+}
+
 QPropertyViewItem& QPropertyViewItem::setDesc(const QString& desc)
 {
-    itemDesc = desc;
+    if (d || !desc.isEmpty())
+        rare().desc = desc;
     return *this;
 }
 
@@ -434,7 +546,7 @@ QPropertyViewItem& QPropertyViewItem::setHidden(bool on)
     QPropertyViewModelChange change(model, changesRows);
     hidden = on;
     dropVisibleList();
-    d->hierValid = false;
+    hierValid = false;
     if (parentItem)
         parentItem->invalidateVisible();
     return *this;
@@ -451,31 +563,56 @@ void QPropertyViewItem::setDirty(bool on)
     dirty = on;
 }
 
+const QVariant& QPropertyViewItem::dirtyValue() const
+{
+    return d ? d->heldValue : invalidVariant();
+}
+
 void QPropertyViewItem::setDirtyValue(const QVariant& value)
 {
-    heldValue = value;
+    rare().heldValue = value;
 }
 
 void QPropertyViewItem::setEditorFactory(QPropertyViewEditorFactory* factory)
 {
-    editorFactory = factory;
+    if (d || factory)
+        rare().editorFactory = factory;
+}
+
+const QStringList& QPropertyViewItem::values() const
+{
+    static const QStringList none;
+    return d ? d->values : none;
 }
 
 QPropertyViewItem& QPropertyViewItem::setValues(const QStringList& values)
 {
-    valueList = values;
+    if (d || !values.isEmpty())
+        rare().values = values;
     return *this;
+}
+
+const QVariant& QPropertyViewItem::minValue() const
+{
+    return d ? d->minimum : invalidVariant();
 }
 
 QPropertyViewItem& QPropertyViewItem::setMinValue(const QVariant& value)
 {
-    minimum = value;
+    if (d || value.isValid())
+        rare().minimum = value;
     return *this;
+}
+
+const QVariant& QPropertyViewItem::maxValue() const
+{
+    return d ? d->maximum : invalidVariant();
 }
 
 QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
 {
-    maximum = value;
+    if (d || value.isValid())
+        rare().maximum = value;
     return *this;
 }
 
@@ -484,7 +621,7 @@ QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
 
 const QUtil::PropInfo* QPropertyViewItem::propInfo() const
 {
-    return obj ? d->info.get() : nullptr;
+    return obj && property ? &property->info : nullptr;
 }
 
 bool QPropertyViewItem::autoUpdates() const
@@ -495,13 +632,13 @@ bool QPropertyViewItem::autoUpdates() const
 QVariant QPropertyViewItem::data() const
 {
     if (dirty)
-        return heldValue;
+        return dirtyValue();
     if (!obj)
         return QVariant();
     // Views ask for every visible row on every paint: skip the name lookup while the object is
     // what it was (during its destruction its meta-object changes, and the slow path answers).
-    if (d->propertyIndex >= 0 && obj->metaObject() == d->meta)
-        return d->meta->property(d->propertyIndex).read(obj);
+    if (property && obj->metaObject() == property->meta)
+        return property->metaProperty.read(obj);
     QVariant value;
     if (QUtil::getProperty(obj, itemName, value))
         return value;
@@ -511,7 +648,7 @@ QVariant QPropertyViewItem::data() const
 QVariant QPropertyViewItem::tclData() const
 {
     if (dirty)
-        return heldValue;
+        return dirtyValue();
     QVariant value;
     if (obj && QUtil::getTclProperty(obj, itemName, value))
         return value;
@@ -534,7 +671,7 @@ bool QPropertyViewItem::setData(const QVariant& value)
         return false;
     if (!autoUpdates()) {
         dirty = true;
-        heldValue = value;
+        rare().heldValue = value;
         return true;
     }
     dirty = false;
@@ -544,7 +681,7 @@ bool QPropertyViewItem::setData(const QVariant& value)
 bool QPropertyViewItem::applyDirty()
 {
     dirty = false;
-    return obj && QUtil::setProperty(obj, itemName, heldValue);
+    return obj && QUtil::setProperty(obj, itemName, dirtyValue());
 }
 
 bool QPropertyViewItem::click()
@@ -560,7 +697,7 @@ bool QPropertyViewItem::click()
                 QUtil::setProperty(obj, itemName, toggled);
         } else {
             dirty = true;
-            heldValue = toggled;
+            rare().heldValue = toggled;
         }
         QPropertyViewModelPrivate::valueChanged(model, this);
     }
@@ -606,7 +743,7 @@ bool QPropertyViewItem::isEnum() const
 
 QPropertyViewEditorFactory* QPropertyViewItem::editorFactoryFor() const
 {
-    return editorFactory ? editorFactory : QPropertyViewMgr::instance()->getEditor(typeName());
+    return d && d->editorFactory ? d->editorFactory : QPropertyViewMgr::instance()->getEditor(typeName());
 }
 
 QVariant QPropertyViewItem::getEditorData() const
@@ -624,12 +761,13 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
     const QUtil::PropInfo* info = propInfo();
     const QVariant value = getEditorData();
     QWidget* widget = nullptr;
-    d->factoryEditor = false;
+    QPropertyViewItemPrivate& extra = rare();
+    extra.factoryEditor = false;
     if (QPropertyViewEditorFactory* factory = editorFactoryFor()) {
         QPropertyViewMgr::instance()->setEditItem(this);
         widget = factory->createEdit(parent);
         if (widget) {
-            d->factoryEditor = true;
+            extra.factoryEditor = true;
             factory->setValue(widget, value);
             factory->connect(widget, this, "1updateValue()");
         }
@@ -648,14 +786,14 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
     } else if (!widget) {
         widget = createDefaultEdit(parent, QPropertyViewItemPrivate::valueText(value));
     }
-    editor = widget;
+    extra.editor = widget;
     return widget;
 }
 
 QWidget* QPropertyViewItem::createDefaultEdit(QWidget* parent, const QString& text)
 {
-    if (!valueList.isEmpty())
-        return createChoiceEdit(parent, valueList, text);
+    if (!values().isEmpty())
+        return createChoiceEdit(parent, values(), text);
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QStringLiteral("edit"));
     QObject::connect(edit, "2editingFinished()", this, "1updateValue()");
@@ -674,15 +812,17 @@ QWidget* QPropertyViewItem::createChoiceEdit(QWidget* parent, const QStringList&
 
 QString QPropertyViewItem::getDefaultValue() const
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(editor.data()))
+    QWidget* editor = d ? d->editor.data() : nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
         return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(editor.data()))
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
         return combo->currentText();
     return QString();
 }
 
 void QPropertyViewItem::updateValue()
 {
+    QWidget* editor = d ? d->editor.data() : nullptr;
     if (!editor)
         return;
     const QUtil::PropInfo* info = propInfo();
@@ -692,7 +832,7 @@ void QPropertyViewItem::updateValue()
     } else if (info && info->isEnumType()) {
         setEditorData(QVariant(getDefaultValue()));
     } else if (info && info->typeName() == BoolTypeName) {
-        auto* check = qobject_cast<QCheckBox*>(editor.data());
+        auto* check = qobject_cast<QCheckBox*>(editor);
         if (!check)
             return;
         check->setText(boolText(check->isChecked()));
@@ -767,9 +907,9 @@ bool QPropertyViewItem::enumKeyText(const QVariant& value, QString& text) const
         return false;
     if (info->enumValueName(value.toInt(), text))
         return true;
-    if (!info->isFlagType() || d->propertyIndex < 0)
+    if (!info->isFlagType())
         return false;
-    const QByteArray keys = d->meta->property(d->propertyIndex).enumerator().valueToKeys(value.toInt());
+    const QByteArray keys = property->metaProperty.enumerator().valueToKeys(value.toInt());
     if (keys.isEmpty())
         return false;
     text = QString::fromLatin1(keys);
@@ -797,15 +937,15 @@ QString QPropertyViewItem::calcTip() const
 
 void QPropertyViewItem::addCommonType(QPropertyViewItemTableTip& table) const
 {
-    if (!itemDesc.isEmpty())
-        table.addRow(QStringLiteral("Description"), itemDesc);
+    if (!desc().isEmpty())
+        table.addRow(QStringLiteral("Description"), desc());
     const QString type = userTypeName();
     if (!type.isEmpty())
         table.addRow(QStringLiteral("Type"), type);
-    if (minimum.isValid() && !minimum.toString().isEmpty())
-        table.addRow(QStringLiteral("Min"), minimum.toString());
-    if (maximum.isValid() && !maximum.toString().isEmpty())
-        table.addRow(QStringLiteral("Max"), maximum.toString());
+    if (minValue().isValid() && !minValue().toString().isEmpty())
+        table.addRow(QStringLiteral("Min"), minValue().toString());
+    if (maxValue().isValid() && !maxValue().toString().isEmpty())
+        table.addRow(QStringLiteral("Max"), maxValue().toString());
 }
 
 QString QPropertyViewItem::nameTip(bool html) const

@@ -19,6 +19,7 @@ class QWidget;
 class QPropertyViewDelegate;
 class QPropertyViewEditorFactory;
 class QPropertyViewItemPrivate;
+class QPropertyViewItemProperty;
 class QPropertyViewItemTableTip;
 class QPropertyViewModel;
 namespace QUtil {
@@ -64,8 +65,8 @@ public:
     QPropertyViewItem* parent() const { return parentItem; }
     /** Child \a i, or null when \a i is out of range. */
     QPropertyViewItem* child(int i) const;
-    const std::vector<QPropertyViewItem*>& children() const { return childItems; }
-    int numChildren() const { return int(childItems.size()); }
+    const std::vector<QPropertyViewItem*>& children() const { return childList ? *childList : noChildren(); }
+    int numChildren() const { return childList ? int(childList->size()) : 0; }
     /**
      * The children that are not hierarchically hidden: an item is hierarchically hidden when it
      * is hidden, or when it has no live object and all its children are hierarchically hidden.
@@ -80,7 +81,7 @@ public:
 
     QObject* object() const { return obj.data(); }
     /** An object whose property paths start at this item, or null. */
-    QObject* root() const { return rootObject.data(); }
+    QObject* root() const;
     void setRoot(QObject* object);
     /** The first live object at or below this item, or null. */
     QObject* hierObject() const;
@@ -100,7 +101,7 @@ public:
     QPropertyViewItem& setName(const QString& name);
     const QString& alias() const { return itemAlias; }
     QPropertyViewItem& setAlias(const QString& alias);
-    const QString& desc() const { return itemDesc; }
+    const QString& desc() const;
     QPropertyViewItem& setDesc(const QString& desc);
     bool isEditable() const { return editable; }
     QPropertyViewItem& setEditable(bool editable);
@@ -114,17 +115,17 @@ public:
     QPropertyViewItem& setInside(bool inside);
     bool isDirty() const { return dirty; }
     void setDirty(bool dirty);
-    const QVariant& dirtyValue() const { return heldValue; }
+    const QVariant& dirtyValue() const;
     void setDirtyValue(const QVariant& value);
     /** An editor factory for this item only (not owned); null asks the registry. */
     void setEditorFactory(QPropertyViewEditorFactory* factory);
     /** Fixed choices: when not empty, the default editor is a combo box of them. */
-    const QStringList& values() const { return valueList; }
+    const QStringList& values() const;
     QPropertyViewItem& setValues(const QStringList& values);
     /** Bounds shown in the tool tip and used by the built-in number editors. */
-    const QVariant& minValue() const { return minimum; }
+    const QVariant& minValue() const;
     QPropertyViewItem& setMinValue(const QVariant& value);
-    const QVariant& maxValue() const { return maximum; }
+    const QVariant& maxValue() const;
     QPropertyViewItem& setMaxValue(const QVariant& value);
     /** The value data() had when the item was made. */
     QVariant initValue() const { return initialValue; }
@@ -190,33 +191,45 @@ private:
     bool unlinkChild(QPropertyViewItem* item);
     void childShown();
     void dropVisibleList() const;
+    QPropertyViewItemPrivate& rare() const;
+    static const std::vector<QPropertyViewItem*>& noChildren();
 
     friend class QPropertyViewItemPrivate;
     friend class QPropertyViewModelPrivate;
     friend class QPropertyViewModel;
 
-    QPointer<QPropertyViewModel> model;
+    // What every item needs is kept here; what only some items use (descriptions, held
+    // values, editors, bounds, base marks, filtered visible lists, name indexes of long child
+    // lists) lives in d, made on first use.
+    QPropertyViewModel* model; // not owned; a model clears it in the items that outlive it
     quint32 marker;
+    int row = -1; // position in the parent's children
     QPropertyViewItem* parentItem;
     QPointer<QObject> obj;
-    QPointer<QObject> rootObject;
     QString itemName;
     QString itemAlias;
-    QString itemDesc;
-    std::vector<QPropertyViewItem*> childItems;
+    std::unique_ptr<std::vector<QPropertyViewItem*>> childList; // made with the first child
     QVariant initialValue;
+    // The property's metadata, looked up once and shared by the items of a model that show
+    // the same property of the same class; null when there is no such property.
+    const QPropertyViewItemProperty* property = nullptr;
+    const QObject* objectKey = nullptr; // the object at construction, for the model's index
+    // The model's other items made for the same object, as a list through the items.
+    QPropertyViewItem* previousOfObject = nullptr;
+    QPropertyViewItem* nextOfObject = nullptr;
+    // Position in the parent's filtered visible list; -1 when not in it. Meaningful only while
+    // the parent's list is valid and filtered (otherwise the row is the position).
+    mutable int visibleRow = -1;
     bool editable = false;
     bool hidden = false;
     bool inside = false;
     bool dirty = false;
-    QVariant heldValue;
-    QPointer<QWidget> editor;
-    QPropertyViewEditorFactory* editorFactory = nullptr;
-    QStringList valueList;
-    QVariant minimum;
-    QVariant maximum;
-    // Positions, visibility caches, name indexes and the property's metadata.
-    std::unique_ptr<QPropertyViewItemPrivate> d;
+    mutable bool visibleValid = false;
+    mutable bool filtered = false;
+    // Cached "hierarchically hidden". Whenever an ancestor's cache depends on it, it is valid.
+    mutable bool hierValid = false;
+    mutable bool hierHidden = false;
+    mutable std::unique_ptr<QPropertyViewItemPrivate> d;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWITEM_H

@@ -3,44 +3,70 @@
 
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
+#include <QtCore/QAtomicInt>
 #include <QtCore/QHash>
+#include <QtCore/QMetaProperty>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
 #include <memory>
 #include <vector>
 
+class QPropertyViewEditorFactory;
 class QPropertyViewItem;
+class QWidget;
 
 /**
- * Book-keeping that keeps the per-row questions of views cheap: the item's position in its
- * parent, cached visibility, name and alias indexes of the children, and the property's
- * metadata looked up once.
+ * What the item knows about its property: found once per class and name, and shared by the
+ * items of a model that show it.
+ */
+class QPropertyViewItemProperty
+{
+public:
+    /** A new record with one reference, or null when obj's class has no such property. */
+    static const QPropertyViewItemProperty* find(const QObject* obj, const QString& name);
+    static const QPropertyViewItemProperty* retain(const QPropertyViewItemProperty* property);
+    static void release(const QPropertyViewItemProperty* property);
+
+    QUtil::PropInfo info;
+    const QMetaObject* meta = nullptr; // the class the property was found on
+    QMetaProperty metaProperty;
+
+private:
+    mutable QAtomicInt ref;
+};
+
+/**
+ * The members only some items use, made on first use: most items never get a description,
+ * an editor, a held value or bounds, and only long child lists get name indexes.
  */
 class QPropertyViewItemPrivate
 {
 public:
     using ChildIndex = QHash<QString, std::vector<QPropertyViewItem*>>;
 
-    int row = -1; // position in the parent's children
-    // Position in the parent's filtered visible list; -1 when not in it. Meaningful only while
-    // the parent's list is valid and filtered (otherwise the row is the position).
-    mutable int visibleRow = -1;
-    mutable std::vector<QPropertyViewItem*> visible;
-    mutable bool visibleValid = false;
-    mutable bool filtered = false;
-    // Cached "hierarchically hidden". Whenever an ancestor's cache depends on it, it is valid.
-    mutable bool hierValid = false;
-    mutable bool hierHidden = false;
-    // Children by name and by alias, each list in row order.
+    QString desc;
+    QVariant heldValue;
+    QPointer<QWidget> editor;
+    QPropertyViewEditorFactory* editorFactory = nullptr;
+    QStringList values;
+    QVariant minimum;
+    QVariant maximum;
+    QPointer<QObject> rootObject;
+    const QObject* rootKey = nullptr; // the root object last set, for the model's index
+    bool factoryEditor = false;       // the last editor came from a factory, not from the fallbacks
+    // The visible children while some child is hierarchically hidden.
+    std::vector<QPropertyViewItem*> visible;
+    // Children by name and by alias, each list in row order; kept once the children are many
+    // (a short list is scanned instead).
+    bool indexed = false;
     ChildIndex byName;
     ChildIndex byAlias;
-    std::shared_ptr<const QUtil::PropInfo> info; // null when there is no such property
-    const QMetaObject* meta = nullptr; // the object's class when the property was found
-    int propertyIndex = -1;
-    const QObject* objectKey = nullptr; // the object at construction, for the model's index
-    const QObject* rootKey = nullptr;   // the root object last set, likewise
-    bool factoryEditor = false; // the last editor came from a factory, not from the fallbacks
+
+    /** Child lists from this length on are indexed by name. */
+    static constexpr int IndexedLength = 16;
 
     /** The one-line text the property view shows for a value; false when it has none. */
     static bool valueText(const QVariant& value, QString& text);
@@ -51,6 +77,16 @@ public:
     static bool rowLess(const QPropertyViewItem* a, const QPropertyViewItem* b);
     static void indexAdd(ChildIndex& index, const QString& key, QPropertyViewItem* item);
     static void indexRemove(ChildIndex& index, const QString& key, QPropertyViewItem* item);
+    /** The parent's name indexes, or null while its children are few. */
+    static QPropertyViewItemPrivate* indexOf(const QPropertyViewItem* parent);
+    /** The first child of \a parent called \a name, or null. */
+    static const QPropertyViewItem* firstNamed(const QPropertyViewItem* parent, const QString& name);
+    /**
+     * Counts the changes after which a found item may no longer be what a path names: any
+     * item unlinked, renamed or deleted, in any model. Items are only ever appended.
+     */
+    static quint64 structureGeneration;
+    static void buildIndex(QPropertyViewItem* parent);
 };
 
 /** Builds the HTML table form of the tool tips. */

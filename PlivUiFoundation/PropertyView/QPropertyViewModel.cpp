@@ -24,42 +24,59 @@ QStringList buildingParts(const QString& path)
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
-std::shared_ptr<const QUtil::PropInfo> QPropertyViewModelPrivate::propInfo(const QObject* obj,
-                                                                            const QString& name)
+QPropertyViewModelPrivate::~QPropertyViewModelPrivate()
+{
+    for (const QPropertyViewItemProperty* property : qAsConst(properties))
+        QPropertyViewItemProperty::release(property);
+}
+
+const QPropertyViewItemProperty* QPropertyViewModelPrivate::property(const QObject* obj, const QString& name)
 {
     const QPair<const QMetaObject*, QString> key(obj->metaObject(), name);
-    auto it = infos.find(key);
-    if (it != infos.end())
-        return it.value();
-    std::shared_ptr<const QUtil::PropInfo> result;
-    auto info = std::make_shared<QUtil::PropInfo>();
-    if (QUtil::getPropInfo(obj, name, info.get()))
-        result = std::move(info);
-    infos.insert(key, result);
-    return result;
+    auto it = properties.constFind(key);
+    if (it == properties.constEnd())
+        it = properties.insert(key, QPropertyViewItemProperty::find(obj, name));
+    return QPropertyViewItemProperty::retain(it.value());
 }
 
 void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
 {
     liveItems.insert(item);
     if (const QObject* obj = item->object()) {
-        item->d->objectKey = obj;
-        byObject[obj].insert(item);
+        item->objectKey = obj;
+        QPropertyViewItem*& first = byObject[obj];
+        item->nextOfObject = first;
+        if (first)
+            first->previousOfObject = item;
+        first = item;
     }
 }
 
 void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
 {
-    liveItems.erase(item);
-    unindex(byObject, item->d->objectKey, item);
-    unindex(byRoot, item->d->rootKey, item);
+    liveItems.remove(item);
+    if (item->objectKey) {
+        if (item->nextOfObject)
+            item->nextOfObject->previousOfObject = item->previousOfObject;
+        if (item->previousOfObject) {
+            item->previousOfObject->nextOfObject = item->nextOfObject;
+        } else if (item->nextOfObject) {
+            byObject[item->objectKey] = item->nextOfObject;
+        } else {
+            byObject.remove(item->objectKey);
+        }
+        item->previousOfObject = item->nextOfObject = nullptr;
+    }
+    if (item->d)
+        unindex(byRoot, item->d->rootKey, item);
 }
 
 void QPropertyViewModelPrivate::rootChanged(QPropertyViewItem* item, const QObject* root)
 {
-    unindex(byRoot, item->d->rootKey, item);
+    QPropertyViewItemPrivate& extra = item->rare();
+    unindex(byRoot, extra.rootKey, item);
     bases.clear();
-    item->d->rootKey = root;
+    extra.rootKey = root;
     if (root)
         byRoot[root].insert(item);
 }
@@ -103,14 +120,19 @@ void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
 QPropertyViewModelChange::QPropertyViewModelChange(QPropertyViewModel* model, bool active)
     : model(active ? model : nullptr)
 {
-    if (this->model)
-        QPropertyViewModelPrivate::beginChange(this->model);
+    if (!this->model)
+        return;
+    outer = this->model->d->innermostChange;
+    this->model->d->innermostChange = this;
+    QPropertyViewModelPrivate::beginChange(this->model);
 }
 
 QPropertyViewModelChange::~QPropertyViewModelChange()
 {
-    if (model)
-        QPropertyViewModelPrivate::endChange(model);
+    if (!model)
+        return;
+    model->d->innermostChange = outer;
+    QPropertyViewModelPrivate::endChange(model);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -124,8 +146,15 @@ QPropertyViewModel::QPropertyViewModel()
 
 QPropertyViewModel::~QPropertyViewModel()
 {
+    for (QPropertyViewModelChange* change = d->innermostChange; change; change = change->outer)
+        change->model = nullptr;
+    d->innermostChange = nullptr;
     delete rootItem;
     rootItem = nullptr;
+    // Items made for this model but never added outlive it: they must not call back.
+    d->liveItems.forEach([](const void* address) {
+        static_cast<QPropertyViewItem*>(const_cast<void*>(address))->model = nullptr;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,11 +182,11 @@ int QPropertyViewModel::rowOf(const QPropertyViewItem* item) const
     if (!p)
         return -1;
     if (listsAll(false))
-        return item->d->row;
+        return item->row;
     const std::vector<QPropertyViewItem*>& list = p->visibleChildren();
     if (&list == &p->children())
-        return item->d->row;
-    return p->d->visibleValid ? item->d->visibleRow : -1;
+        return item->row;
+    return p->visibleValid ? item->visibleRow : -1;
 }
 
 QModelIndex QPropertyViewModel::parent(const QModelIndex& index) const
@@ -280,7 +309,7 @@ QPropertyViewItem* QPropertyViewModel::item(const QModelIndex& index, bool& vali
     }
     auto* it = static_cast<QPropertyViewItem*>(index.internalPointer());
     // Look the pointer up before touching what it points to.
-    valid = index.model() == this && d->liveItems.count(it) != 0 && it->isValid();
+    valid = index.model() == this && d->liveItems.contains(it) && it->isValid();
     return valid ? it : nullptr;
 }
 
@@ -343,13 +372,22 @@ QPropertyViewItem* QPropertyViewModel::findChild(const QPropertyViewItem* start,
     const QPropertyViewItem* parentOfList = start;
     if (!everyChild && parentOfList->isHierHidden())
         return nullptr;
+    const QPropertyViewItemPrivate* names = QPropertyViewItemPrivate::indexOf(start);
+    if (!names) {
+        // A short list: comparing the names in turn is cheaper than keeping an index.
+        for (QPropertyViewItem* c : start->children()) {
+            if ((c->name() == part || (matchAlias && c->alias() == part)) && qualifies(c))
+                return c;
+        }
+        return nullptr;
+    }
     QPropertyViewItem* best = nullptr;
     auto scan = [&](const QPropertyViewItemPrivate::ChildIndex& index) {
         auto it = index.find(part);
         if (it == index.end())
             return;
         for (QPropertyViewItem* c : it.value()) {
-            if (best && best->d->row < c->d->row)
+            if (best && best->row < c->row)
                 return;
             if (qualifies(c)) {
                 best = c;
@@ -357,9 +395,9 @@ QPropertyViewItem* QPropertyViewModel::findChild(const QPropertyViewItem* start,
             }
         }
     };
-    scan(start->d->byName);
+    scan(names->byName);
     if (matchAlias)
-        scan(start->d->byAlias);
+        scan(names->byAlias);
     return best;
 }
 
@@ -475,7 +513,7 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
     Rank bestRank;
     auto consider = [&](QPropertyViewItem* candidate, int kind) {
         Rank rank;
-        rank.row = candidate->d->row;
+        rank.row = candidate->row;
         rank.kind = kind;
         // The walk reaches the candidate only through listed items, up to our root.
         const QPropertyViewItem* p = candidate;
@@ -483,7 +521,7 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
             if (!QPropertyViewItemPrivate::isLinked(p) || (!listsAll(false) && p->isHierHidden()))
                 return;
             if (p != candidate)
-                rank.parentRows.push_back(p->d->row);
+                rank.parentRows.push_back(p->row);
         }
         if (p != rootItem)
             return;
@@ -500,12 +538,9 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
                 consider(c, 0);
         }
     }
-    auto objectIt = d->byObject.constFind(obj);
-    if (objectIt != d->byObject.constEnd()) {
-        for (QPropertyViewItem* c : objectIt.value()) {
-            if (c->object() == obj)
-                consider(c, 1);
-        }
+    for (QPropertyViewItem* c = d->byObject.value(obj); c; c = c->nextOfObject) {
+        if (c->object() == obj)
+            consider(c, 1);
     }
     if (!best)
         return nullptr;
@@ -521,27 +556,9 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
                                                    const QString& alias)
 {
     QPropertyViewModelChange change(this);
-    const QStringList parts = buildingParts(path);
-    // Reuse the groups that exist; build the missing ones detached and link them last, so that
-    // views never see (or pay for) a transiently empty group.
-    QPropertyViewItem* parent = root();
-    int i = 0;
-    for (; i < parts.size(); ++i) {
-        QPropertyViewItem* match = findChild(parent, parts[i], false, true);
-        if (!match)
-            break;
-        parent = match;
-    }
-    QPropertyViewItem* attachTo = parent;
+    QPropertyViewItem* attachTo = nullptr;
     QPropertyViewItem* newTop = nullptr;
-    for (; i < parts.size(); ++i) {
-        auto* group = new QPropertyViewItem(this, parent, nullptr, parts[i]);
-        if (newTop)
-            parent->addChild(group);
-        else
-            newTop = group;
-        parent = group;
-    }
+    QPropertyViewItem* parent = buildingParent(path, attachTo, newTop);
     auto* item = new QPropertyViewItem(this, parent, obj, name);
     // The same signal-to-signal connection as by signature strings, with the two signals'
     // indexes looked up once: parsing, normalising and comparing the signatures again for
@@ -555,6 +572,52 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
     if (newTop)
         attachTo->addChild(newTop);
     return item;
+}
+
+// The group item that addProperty puts a property under; missing groups are made detached,
+// newTop the highest of them, to be linked to attachTo once the property is in.
+QPropertyViewItem* QPropertyViewModel::buildingParent(const QString& path, QPropertyViewItem*& attachTo,
+                                                      QPropertyViewItem*& newTop)
+{
+    // Hosts add the properties of one object under one path in a row: the group found last
+    // is still the answer while nothing was unlinked, renamed or deleted since, provided
+    // each group on the way was the first child of its name (a same-named item before it
+    // could become a group when its object is destroyed).
+    QPropertyViewModelPrivate::BuildCache& cache = d->lastBuild;
+    if (cache.parent && cache.generation == QPropertyViewItemPrivate::structureGeneration && cache.path == path) {
+        attachTo = cache.parent;
+        return cache.parent;
+    }
+    const QStringList parts = buildingParts(path);
+    // Reuse the groups that exist; build the missing ones detached and link them last, so that
+    // views never see (or pay for) a transiently empty group.
+    QPropertyViewItem* parent = root();
+    bool cacheable = true;
+    int i = 0;
+    for (; i < parts.size(); ++i) {
+        QPropertyViewItem* match = findChild(parent, parts[i], false, true);
+        if (!match) {
+            // The new group comes after any property item of the same name.
+            cacheable = cacheable && !QPropertyViewItemPrivate::firstNamed(parent, parts[i]);
+            break;
+        }
+        cacheable = cacheable && QPropertyViewItemPrivate::firstNamed(parent, parts[i]) == match;
+        parent = match;
+    }
+    attachTo = parent;
+    newTop = nullptr;
+    for (; i < parts.size(); ++i) {
+        auto* group = new QPropertyViewItem(this, parent, nullptr, parts[i]);
+        if (newTop)
+            parent->addChild(group);
+        else
+            newTop = group;
+        parent = group;
+    }
+    cache.parent = cacheable ? parent : nullptr;
+    cache.path = path;
+    cache.generation = QPropertyViewItemPrivate::structureGeneration;
+    return parent;
 }
 
 void QPropertyViewModel::setObjectRoot(const QString& path, QObject* obj)

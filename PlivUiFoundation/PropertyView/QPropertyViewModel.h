@@ -154,6 +154,8 @@ private:
                       std::map<QString, QVariant>& values, bool tcl) const;
     bool listsAll(bool all) const { return all || showHidden; }
     int rowOf(const QPropertyViewItem* item) const;
+    QPropertyViewItem* buildingParent(const QString& path, QPropertyViewItem*& attachTo,
+                                      QPropertyViewItem*& newTop);
     QPropertyViewItem* findChild(const QPropertyViewItem* start, const QString& part, bool matchAlias,
                                  bool all) const;
 

@@ -1,6 +1,7 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewAddressMap_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
 #include <QtCore/QHash>
@@ -10,11 +11,12 @@
 #include <QtCore/QString>
 
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 class QMetaObject;
 class QObject;
 class QPropertyViewItem;
+class QPropertyViewItemProperty;
 class QPropertyViewModel;
 
 class QPropertyViewModelPrivate
@@ -22,10 +24,11 @@ class QPropertyViewModelPrivate
 public:
     // Every item made for the model and not yet deleted: tells live items from stale pointers
     // without touching the memory they point to.
-    std::unordered_set<const QPropertyViewItem*> liveItems;
-    // Items by the object they show and by the object whose base they are. The keys are never
-    // dereferenced: a key may outlive its object, and items then no longer match it.
-    QHash<const QObject*, QSet<QPropertyViewItem*>> byObject;
+    QPropertyViewAddressSet liveItems;
+    // Items by the object they show (the first of a list linked through the items) and by the
+    // object whose base they are. The keys are never dereferenced: a key may outlive its
+    // object, and items then no longer match it.
+    QHash<const QObject*, QPropertyViewItem*> byObject;
     QHash<const QObject*, QSet<QPropertyViewItem*>> byRoot;
     // Base items found so far; any change of the tree's structure, visibility or base marks
     // forgets them. The guard tells a dead object from a new one at the same address.
@@ -35,10 +38,22 @@ public:
         QPropertyViewItem* item;
     };
     QHash<const QObject*, Base> bases;
+    // The path addProperty was given last and the group it led to; null when not reusable.
+    struct BuildCache
+    {
+        QString path;
+        QPropertyViewItem* parent = nullptr;
+        quint64 generation = 0;
+    };
+    BuildCache lastBuild;
     // Nesting depth of structural changes; only the outermost one announces the reset.
     int changeDepth = 0;
-    // Property metadata shared by all items showing the same property of the same class.
-    QHash<QPair<const QMetaObject*, QString>, std::shared_ptr<const QUtil::PropInfo>> infos;
+    QPropertyViewModelChange* innermostChange = nullptr;
+    // Property metadata shared by all items showing the same property of the same class; a
+    // null record for a name the class does not have. Each record holds one reference here.
+    QHash<QPair<const QMetaObject*, QString>, const QPropertyViewItemProperty*> properties;
+
+    ~QPropertyViewModelPrivate();
 
     void itemCreated(QPropertyViewItem* item);
     void itemDestroyed(QPropertyViewItem* item);
@@ -46,7 +61,8 @@ public:
     static void unindex(QHash<const QObject*, QSet<QPropertyViewItem*>>& index, const QObject* key,
                         QPropertyViewItem* item);
 
-    std::shared_ptr<const QUtil::PropInfo> propInfo(const QObject* obj, const QString& name);
+    /** The record of obj's property \a name with a reference for the caller, or null. */
+    const QPropertyViewItemProperty* property(const QObject* obj, const QString& name);
 
     /** Tells views that the value (and held-back state) of \a item changed. */
     static void valueChanged(QPropertyViewModel* model, QPropertyViewItem* item);
@@ -65,7 +81,12 @@ public:
     QPropertyViewModelChange& operator=(const QPropertyViewModelChange&) = delete;
 
 private:
-    QPointer<QPropertyViewModel> model;
+    friend class QPropertyViewModel;
+
+    // Guards nest on the stack; the model unhooks the active ones when it is deleted inside
+    // one of them (by a slot connected to its reset signals, say).
+    QPropertyViewModel* model;
+    QPropertyViewModelChange* outer = nullptr;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H

@@ -9,6 +9,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <functional>
 #include <memory>
 
 class tst_PropertyViewModel : public QObject
@@ -22,6 +23,7 @@ private Q_SLOTS:
 
     void buildingPaths_data();
     void buildingPaths();
+    void repeatedBuildingPath();
     void propertyPaths_data();
     void propertyPaths();
     void hiddenItems();
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void objectBaseSearchOrder();
     void itemDeletedByHost();
     void itemNotYetAdded();
+    void modelDeletedOnReset();
     void removeAndClear();
     void changedValues();
     void heldValues();
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void valueColumnHasNoChildren();
     void refreshAnnouncesNoInsertion();
     void staleIndex();
+    void liveItemsAfterRemovals();
     void destroyedObjectWhileShown();
     void namesAndPaths();
     void visibilityFollowsMutations();
@@ -108,6 +112,36 @@ void tst_PropertyViewModel::buildingPaths()
     collect(model->root(), all);
     QFETCH(QStringList, expected);
     QCOMPARE(all, expected);
+}
+
+// Hosts add many properties under one path in a row; the group found for it must follow
+// every change made between two additions.
+void tst_PropertyViewModel::repeatedBuildingPath()
+{
+    auto owner = std::make_unique<Gadget>();
+    QPropertyViewItem* early = add(QString(), QStringLiteral("A"), owner.get()); // a property item named A
+    QPropertyViewItem* group = add(QStringLiteral("A"), QStringLiteral("width"))->parent();
+    QVERIFY(group != early);
+    QCOMPARE(add(QStringLiteral("A"), QStringLiteral("ratio"))->parent(), group);
+    // Without its object the earlier item counts as a group, and comes first.
+    owner.reset();
+    QCOMPARE(add(QStringLiteral("A"), QStringLiteral("label"))->parent(), early);
+
+    QPropertyViewItem* b = add(QStringLiteral("B/C"), QStringLiteral("width"))->parent();
+    QCOMPARE(add(QStringLiteral("B/C"), QStringLiteral("ratio"))->parent(), b);
+    b->setName(QStringLiteral("D"));
+    QPropertyViewItem* renamed = add(QStringLiteral("B/C"), QStringLiteral("width"))->parent();
+    QVERIFY(renamed != b);
+    QCOMPARE(renamed->parent()->name(), QStringLiteral("B"));
+
+    model->removeProperties(QStringLiteral("B"), nullptr);
+    QPropertyViewItem* again = add(QStringLiteral("B/C"), QStringLiteral("width"))->parent();
+    QCOMPARE(again->path(QStringLiteral("/"), false, nullptr), QStringLiteral("B/C"));
+    QCOMPARE(model->propertyItem(gadget.get(), QStringLiteral("B.C.width"), true)->parent(), again);
+
+    model->clear();
+    QPropertyViewItem* fresh = add(QStringLiteral("B/C"), QStringLiteral("width"));
+    QCOMPARE(fresh->parent()->parent()->parent(), model->root());
 }
 
 void tst_PropertyViewModel::propertyPaths_data()
@@ -275,6 +309,30 @@ void tst_PropertyViewModel::itemNotYetAdded()
     delete dropped;
     QVERIFY(!model->propertyItem(gadget.get(), QStringLiteral("G.text"), true));
     QVERIFY(!model->propertyItem(gadget.get(), QStringLiteral("G.T"), true));
+
+    // One that outlives its model stays usable, and deleting it later touches nothing freed.
+    auto* stray = new QPropertyViewItem(model.get(), nullptr, gadget.get(), QStringLiteral("width"));
+    proxyTester.reset();
+    proxy.reset();
+    tester.reset();
+    model.reset();
+    QCOMPARE(stray->data(), QVariant(10));
+    QVERIFY(stray->setData(12));
+    QCOMPARE(gadget->width(), 12);
+    stray->setHidden(true);
+    delete stray;
+}
+
+// A host may delete the model from a slot on its reset signal; the change that announced
+// the reset must not touch it afterwards.
+void tst_PropertyViewModel::modelDeletedOnReset()
+{
+    auto* doomed = new QPropertyViewModel;
+    QPointer<QPropertyViewModel> guard(doomed);
+    doomed->addProperty(QStringLiteral("A"), gadget.get(), QStringLiteral("width"));
+    connect(doomed, &QAbstractItemModel::modelReset, doomed, [doomed] { delete doomed; });
+    doomed->addProperty(QStringLiteral("A/B"), gadget.get(), QStringLiteral("ratio"));
+    QVERIFY(guard.isNull());
 }
 
 void tst_PropertyViewModel::removeAndClear()
@@ -436,6 +494,35 @@ void tst_PropertyViewModel::staleIndex()
     valid = true;
     QCOMPARE(model->item(index, valid), nullptr);
     QVERIFY(!valid);
+}
+
+// Items are told from stale pointers by a table of addresses: every item left after many
+// scattered removals must still be recognised.
+void tst_PropertyViewModel::liveItemsAfterRemovals()
+{
+    proxyTester.reset();
+    tester.reset();
+    for (int g = 0; g < 300; ++g) {
+        for (int i = 0; i < 5; ++i)
+            add(QStringLiteral("G%1/S%2").arg(g).arg(i % 2), QStringLiteral("width"));
+    }
+    for (int g = 0; g < 300; g += 3)
+        model->removeProperties(QStringLiteral("G%1").arg(g), nullptr);
+    for (int g = 1; g < 300; g += 3)
+        model->removeProperties(QStringLiteral("G%1/S1").arg(g), nullptr);
+    int checked = 0;
+    std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& parent) {
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+            const QModelIndex index = model->index(r, 0, parent);
+            bool valid = false;
+            QVERIFY(model->item(index, valid) != nullptr);
+            QVERIFY(valid);
+            ++checked;
+            visit(index);
+        }
+    };
+    visit(QModelIndex());
+    QCOMPARE(checked, 100 * (1 + 1 + 3) + 100 * (1 + 1 + 3 + 1 + 2));
 }
 
 void tst_PropertyViewModel::destroyedObjectWhileShown()

@@ -33,6 +33,8 @@ private slots:
     void decoratesPattern();
     void filtersRows_data();
     void filtersRows();
+    void literalCharacters_data();
+    void literalCharacters();
     void expandsAfterSetFilter();
     void keepsResultsAcrossAliasChanges();
     void matchPathTakesEffectAtSetFilter();
@@ -116,6 +118,40 @@ void tst_PropertyViewFilter::filtersRows()
     tree->filterModel()->setMatchPath(matchPath);
     tree->setFilter(filter);
     QCOMPARE(shownRows(tree->model()), rows);
+}
+
+void tst_PropertyViewFilter::literalCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("dot") << ".";
+    QTest::newRow("regexp characters") << "$y";
+    QTest::newRow("parentheses") << "p(q)";
+    QTest::newRow("plus and caret") << "+n";
+    QTest::newRow("braces and bar") << "{b}|";
+    QTest::newRow("line break") << "e\nb";
+    QTest::newRow("backslash") << "k\\s";
+    QTest::newRow("trailing backslash") << "k\\";
+    QTest::newRow("lone asterisk") << "*";
+    QTest::newRow("inner asterisk") << "a*b";
+}
+
+// A filter without inner wildcards is answered by a substring search: it must show exactly
+// the rows that QRegExp's wildcard matching shows, whatever the characters.
+void tst_PropertyViewFilter::literalCharacters()
+{
+    const QStringList names{"a.b", "axb", "x$y", "p(q)", "pq", "m+n", "^n", "{b}|c", "line\nbreak",
+                            "back\\slash", "backslash", "ab"};
+    for (const QString& name : names)
+        tree->addProperty(QString(), &sample, name);
+    QFETCH(QString, text);
+    tree->setFilter(text);
+    const QRegExp expected(tree->filterModel()->filter(), Qt::CaseSensitive, QRegExp::Wildcard);
+    QStringList want;
+    for (const QString& name : names) {
+        if (expected.exactMatch(name))
+            want << name;
+    }
+    QCOMPARE(shownRows(tree->model()), want.join(QLatin1Char(',')));
 }
 
 void tst_PropertyViewFilter::expandsAfterSetFilter()
