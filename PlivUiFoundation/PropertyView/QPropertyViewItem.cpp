@@ -200,7 +200,9 @@ QPropertyViewItem::~QPropertyViewItem()
     ++QPropertyViewItemPrivate::structureGeneration;
     // Deleted on its own while still linked (delete or deleteLater by a host): leave the parent
     // consistent instead of holding a dangling child.
-    if (parentItem)
+    // Only a linked item may reach its parent: one made for a parent and never added keeps a
+    // pointer that the parent's deletion does not clear.
+    if (parentItem && row >= 0)
         parentItem->unlinkChild(this);
     for (QPropertyViewItem* c : children()) {
         c->parentItem = nullptr;
@@ -243,7 +245,7 @@ void QPropertyViewItem::addChild(QPropertyViewItem* item)
         return; // already ours: owning it twice would delete it twice
     QPropertyViewModelChange change(model);
     // Owned by one parent at a time: a child of another item moves here.
-    if (item->parentItem && item->parentItem != this)
+    if (item->parentItem && item->parentItem != this && item->row >= 0)
         item->parentItem->unlinkChild(item);
     item->parentItem = this;
     item->row = numChildren();
@@ -328,18 +330,16 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
 
 bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
 {
-    if (!childList)
+    if (item->parentItem != this || !QPropertyViewItemPrivate::isLinked(item))
         return false;
     std::vector<QPropertyViewItem*>& childItems = *childList;
-    auto it = std::find(childItems.begin(), childItems.end(), item);
-    if (it == childItems.end())
-        return false;
     QPropertyViewModelChange change(model);
     ++QPropertyViewItemPrivate::structureGeneration;
-    const int row = int(it - childItems.begin());
-    childItems.erase(it);
+    const int row = item->row;
+    childItems.erase(childItems.begin() + row);
     for (size_t i = size_t(row); i < childItems.size(); ++i)
         childItems[i]->row = int(i);
+    item->row = -1;
     if (QPropertyViewItemPrivate* names = QPropertyViewItemPrivate::indexOf(this)) {
         QPropertyViewItemPrivate::indexRemove(names->byName, item->itemName, item);
         QPropertyViewItemPrivate::indexRemove(names->byAlias, item->itemAlias, item);

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void visibility();
     void pathAndAlias();
     void relinking();
+    void itemNeverAddedOutlivesParent();
     void tips();
     void userTypeName_data();
     void userTypeName();
@@ -289,6 +290,24 @@ void tst_PropertyViewItem::relinking()
     QCOMPARE(groupB->children().back(), width);
     QCOMPARE(width->parent(), groupB);
     QCOMPARE(width->path(QStringLiteral("."), true, nullptr), QStringLiteral("B.width"));
+}
+
+// An item made for a parent but never added must not reach that parent once it is gone.
+void tst_PropertyViewItem::itemNeverAddedOutlivesParent()
+{
+    auto* first = new QPropertyViewItem(model.get(), nullptr, nullptr, QStringLiteral("First"));
+    auto* moved = new QPropertyViewItem(model.get(), first, nullptr, QStringLiteral("moved"));
+    auto* orphan = new QPropertyViewItem(model.get(), first, nullptr, QStringLiteral("orphan"));
+    QCOMPARE(first->numChildren(), 0);
+    delete first;
+    QPropertyViewItem* group = add(QStringLiteral("width"), QStringLiteral("G"))->parent();
+    group->addChild(moved);
+    QCOMPARE(moved->parent(), group);
+    QCOMPARE(group->numChildren(), 2);
+    delete orphan;
+    // Taken out again, the moved item is no longer linked: deleting it leaves the group alone.
+    group->removeChild(moved);
+    QCOMPARE(group->numChildren(), 1);
 }
 
 void tst_PropertyViewItem::pathAndAlias()
