@@ -1,5 +1,7 @@
 #include "XmlPropExchange.h"
 
+#include "XmlPropExchangeAccess_p.h"
+#include "XmlPropExchangeCodec_p.h"
 #include "XmlPropExchangeDocument_p.h"
 #include "XmlPropExchangeValues_p.h"
 
@@ -7,6 +9,7 @@
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,7 @@ struct XmlPropExchangeState
 {
     bool loading = false;
     XmlPropExchangeNode::Ptr root = std::make_shared<XmlPropExchangeNode>();
+    std::uint64_t generation = 0;
 };
 
 namespace {
@@ -39,7 +43,12 @@ IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeN
 class Section final : public IPropExchange
 {
 public:
-    Section(StatePtr state, NodePtr node) : m_state(std::move(state)), m_node(std::move(node)) {}
+    Section(StatePtr state, NodePtr node, bool attached)
+        : m_state(std::move(state)), m_node(std::move(node)), m_attached(attached)
+    {
+    }
+
+    XmlPropExchangeAccess::Target target() const { return {m_state.get(), m_node.get(), m_attached}; }
 
     bool IsLoading() const override { return m_state->loading; }
     IPropExchange* OpenSection(const std::wstring& name) override { return openSection(m_state, *m_node, name); }
@@ -63,6 +72,7 @@ public:
 private:
     StatePtr m_state;
     NodePtr m_node;
+    bool m_attached;
 };
 
 // Positions are 1-based so that 0 can mean "no more".
@@ -92,7 +102,7 @@ public:
             position = 0;
             return nullptr;
         }
-        IPropExchange* section = new Section(m_state, m_sections[size_t(position - 1)]);
+        IPropExchange* section = new Section(m_state, m_sections[size_t(position - 1)], true);
         position = m_forward ? (position < count ? position + 1 : 0) : position - 1;
         return section;
     }
@@ -106,13 +116,15 @@ private:
 IPropExchange* openSection(const StatePtr& state, XmlPropExchangeNode& node, const std::wstring& name)
 {
     NodePtr child = node.firstChild(name);
+    bool attached = true;
     if (!child) {
         child = std::make_shared<XmlPropExchangeNode>(XmlPropExchangeText::fromWide(name));
         // A loading archive hands out a detached empty section and stays as read.
-        if (!state->loading)
+        attached = !state->loading;
+        if (attached)
             node.appendChild(child);
     }
-    return new Section(state, std::move(child));
+    return new Section(state, std::move(child), attached);
 }
 
 // Steps are compared where they stand in path, so a lookup builds no strings.
@@ -143,6 +155,49 @@ IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeN
 
 } // namespace
 
+// ---- direct access -------------------------------------------------------------------------
+
+struct XmlPropExchangeFriend
+{
+    static XmlPropExchangeState* state(XmlPropExchange& exchange) { return exchange.d.get(); }
+};
+
+namespace XmlPropExchangeAccess {
+
+bool Target::isLoading() const
+{
+    return state->loading;
+}
+
+std::uint64_t Target::generation() const
+{
+    return state->generation;
+}
+
+// Exact types only: typeid of a class in an unnamed namespace compares by address.
+Target target(IPropExchange* exchange)
+{
+    if (!exchange)
+        return Target();
+    const std::type_info& type = typeid(*exchange);
+    if (type == typeid(Section))
+        return static_cast<const Section*>(exchange)->target();
+    if (type == typeid(XmlPropExchange)) {
+        XmlPropExchangeState* state = XmlPropExchangeFriend::state(*static_cast<XmlPropExchange*>(exchange));
+        return Target{state, state->root.get(), true};
+    }
+    return Target();
+}
+
+XmlPropExchangeText textOf(const QString& text)
+{
+    if (XmlPropExchangeCodec::isPlain(text.constData(), text.size()))
+        return XmlPropExchangeText(text, true);
+    return XmlPropExchangeText::fromWide(text.toStdWString());
+}
+
+} // namespace XmlPropExchangeAccess
+
 // ---- the archive ---------------------------------------------------------------------------
 
 XmlPropExchange::XmlPropExchange()
@@ -159,6 +214,8 @@ bool XmlPropExchange::IsLoading() const
 
 void XmlPropExchange::setLoading(bool loading)
 {
+    if (d->loading != loading)
+        ++d->generation;
     d->loading = loading;
 }
 
@@ -169,6 +226,7 @@ bool XmlPropExchange::loadData(const QByteArray& xml, QString* error)
         return false;
     d->root = std::move(root);
     d->loading = true;
+    ++d->generation;
     return true;
 }
 

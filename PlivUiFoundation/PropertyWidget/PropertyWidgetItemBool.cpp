@@ -2,6 +2,7 @@
 
 #include "PlivUiFoundation/PropertyWidget/ItemPainting_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
@@ -213,7 +214,7 @@ void PropertyWidgetItemBool::DoPropExchange(pliv::IPropExchange* exchange)
 void PropertyWidgetItemBool::DoValueExchange(pliv::IPropExchange* exchange)
 {
     bool flag = value().toBool();
-    if (pliv::PropExchangeHelpers::exchangeValue(exchange, propName(), flag, false, true))
+    if (pliv::PropExchangeHelpers::exchangeValue(exchange, PropertyWidgetItemAccess::propName(*this), flag, false, true))
         QPropertyWidgetItem::setValue(QVariant(flag));
 }
 
