@@ -147,12 +147,12 @@ XmlPropExchangeText* XmlPropExchangeNode::findValue(const XmlPropExchangeText& k
 {
     if (values.size() < IndexThreshold || !m_indexes) {
         for (Value& entry : values) {
-            if (entry.name.encoded == key.encoded)
+            if (entry.name.sameEncoding(key.encoded))
                 return &entry.text;
         }
         return nullptr;
     }
-    const size_t at = m_indexes->values.find(key.hash(), [&](size_t i) { return values[i].name.encoded == key.encoded; });
+    const size_t at = m_indexes->values.find(key.hash(), [&](size_t i) { return values[i].name.sameEncoding(key.encoded); });
     return at == NameIndex::npos ? nullptr : &values[at].text;
 }
 
@@ -211,7 +211,7 @@ void XmlPropExchangeNode::appendChild(Ptr child)
         const XmlPropExchangeText& childName = children[position]->name;
         const size_t hash = childName.hash();
         NameIndex& index = indexes().children;
-        const auto sameName = [&](size_t i) { return children[i]->name.encoded == childName.encoded; };
+        const auto sameName = [&](size_t i) { return children[i]->name.sameEncoding(childName.encoded); };
         if (index.find(hash, sameName) == NameIndex::npos)
             index.insert(hash, position); // the first of a name stays
     };

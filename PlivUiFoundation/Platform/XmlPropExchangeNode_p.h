@@ -3,6 +3,7 @@
 
 #include <QtCore/QString>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,14 @@ struct XmlPropExchangeText
     bool equals(const std::wstring& text) const { return equals(text.data(), text.size()); }
     bool equals(const wchar_t* text, size_t size) const;
     bool isEmpty() const { return encoded.isEmpty(); }
+    // Whether the encodings are equal, inline: most names and values compared differ in length.
+    bool sameEncoding(const QChar* text, int size) const
+    {
+        return encoded.size() == size
+            && (size == 0 || std::memcmp(encoded.constData(), text, size_t(size) * sizeof(QChar)) == 0);
+    }
+    bool sameEncoding(const QString& text) const { return sameEncoding(text.constData(), text.size()); }
+    bool sameEncoding(const QStringRef& text) const { return sameEncoding(text.constData(), text.size()); }
     // A hash of the decoded characters, the same as hashOf(toWide()).
     size_t hash() const;
     static size_t hashOf(const std::wstring& text);

@@ -65,6 +65,11 @@ void forEachSection(IPropExchange* exchange, const std::wstring& path, Visit vis
 {
     if (!exchange)
         return;
+    // A section of the library's own archive without children has none under any path (every
+    // item asks for its constraints); no enumerator need be made to tell.
+    const XmlPropExchangeAccess::Target target = XmlPropExchangeAccess::target(exchange);
+    if (target && target.node->children.empty())
+        return;
     IPropExchangeEnumerator* enumerator = exchange->EnumerateSections(path);
     PropExchangeEnumeratorPtr sections(enumerator);
     if (!enumerator)
