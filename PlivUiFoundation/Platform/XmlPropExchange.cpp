@@ -49,6 +49,8 @@ public:
     }
 
     XmlPropExchangeAccess::Target target() const { return {m_state.get(), m_node.get(), m_attached}; }
+    const StatePtr& state() const { return m_state; }
+    const XmlPropExchangeNode& node() const { return *m_node; }
 
     bool IsLoading() const override { return m_state->loading; }
     IPropExchange* OpenSection(const std::wstring& name) override { return openSection(m_state, *m_node, name); }
@@ -127,12 +129,13 @@ IPropExchange* openSection(const StatePtr& state, XmlPropExchangeNode& node, con
     return new Section(state, std::move(child), attached);
 }
 
-// Steps are compared where they stand in path, so a lookup builds no strings.
-IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeNode& node, const std::wstring& path)
+// The sections under path, in archive order. Steps are compared where they stand in path, so
+// a lookup builds no strings.
+std::vector<NodePtr> sectionsUnder(const XmlPropExchangeNode& node, const std::wstring& path)
 {
     std::vector<NodePtr> found; // an empty path finds nothing
     if (node.children.empty())
-        return new Enumerator(state, std::move(found));
+        return found;
     std::vector<const XmlPropExchangeNode*> parents{&node};
     for (size_t begin = 0; begin <= path.size() && !parents.empty();) {
         const size_t end = std::min(path.find(L'/', begin), path.size());
@@ -150,7 +153,22 @@ IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeN
         }
         begin = end + 1;
     }
-    return new Enumerator(state, std::move(found));
+    return found;
+}
+
+IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeNode& node, const std::wstring& path)
+{
+    return new Enumerator(state, sectionsUnder(node, path));
+}
+
+// What an enumerator would hand out, one handle after the other, without making either.
+void visitSections(const StatePtr& state, const XmlPropExchangeNode& node, const std::wstring& path,
+                   const XmlPropExchangeAccess::SectionVisitor& visitor)
+{
+    for (NodePtr& found : sectionsUnder(node, path)) {
+        Section section(state, std::move(found), true);
+        visitor.visit(visitor.context, &section);
+    }
 }
 
 } // namespace
@@ -160,6 +178,7 @@ IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeN
 struct XmlPropExchangeFriend
 {
     static XmlPropExchangeState* state(XmlPropExchange& exchange) { return exchange.d.get(); }
+    static const std::shared_ptr<XmlPropExchangeState>& sharedState(XmlPropExchange& exchange) { return exchange.d; }
 };
 
 namespace XmlPropExchangeAccess {
@@ -187,6 +206,26 @@ Target target(IPropExchange* exchange)
         return Target{state, state->root.get(), true};
     }
     return Target();
+}
+
+bool forEachSection(IPropExchange* exchange, const std::wstring& path, const SectionVisitor& visitor)
+{
+    if (!exchange)
+        return false;
+    const std::type_info& type = typeid(*exchange);
+    if (type == typeid(Section)) {
+        const Section& section = *static_cast<const Section*>(exchange);
+        visitSections(section.state(), section.node(), path, visitor);
+        return true;
+    }
+    if (type == typeid(XmlPropExchange)) {
+        const StatePtr& state = XmlPropExchangeFriend::sharedState(*static_cast<XmlPropExchange*>(exchange));
+        // Held, so that the tree stays while it is walked even if the archive is reloaded.
+        const NodePtr root = state->root;
+        visitSections(state, *root, path, visitor);
+        return true;
+    }
+    return false;
 }
 
 XmlPropExchangeText textOf(const QString& text)

@@ -50,6 +50,17 @@ inline void store(const Target& target, const std::wstring& name, XmlPropExchang
     target.node->setValue(name, std::move(text));
 }
 
+struct SectionVisitor
+{
+    void* context;
+    void (*visit)(void* context, IPropExchange* section);
+};
+
+// Calls the visitor for every section under path, in archive order, with a handle valid for
+// that call: what EnumerateSections would hand out, without making an enumerator or a handle
+// on the heap for each. False, and nothing visited, for any other archive.
+bool forEachSection(IPropExchange* exchange, const std::wstring& path, const SectionVisitor& visitor);
+
 // The text form of a QString: the string itself, shared, when it is plain.
 XmlPropExchangeText textOf(const QString& text);
 

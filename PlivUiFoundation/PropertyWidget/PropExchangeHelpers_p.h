@@ -70,6 +70,9 @@ void forEachSection(IPropExchange* exchange, const std::wstring& path, Visit vis
     const XmlPropExchangeAccess::Target target = XmlPropExchangeAccess::target(exchange);
     if (target && target.node->children.empty())
         return;
+    const auto visitOne = [](void* context, IPropExchange* section) { (*static_cast<Visit*>(context))(section); };
+    if (target && XmlPropExchangeAccess::forEachSection(exchange, path, {&visit, visitOne}))
+        return;
     IPropExchangeEnumerator* enumerator = exchange->EnumerateSections(path);
     PropExchangeEnumeratorPtr sections(enumerator);
     if (!enumerator)
