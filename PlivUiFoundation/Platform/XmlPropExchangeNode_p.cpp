@@ -50,12 +50,14 @@ QString XmlPropExchangeText::toQString() const
     return plain ? encoded : QString::fromStdWString(XmlPropExchangeCodec::decodeText(encoded));
 }
 
-bool XmlPropExchangeText::equals(const wchar_t* text, size_t size) const
+bool XmlPropExchangeText::equalsEncoded(const wchar_t* text, size_t size) const
 {
-    if (!plain)
-        return XmlPropExchangeCodec::decodeText(encoded).compare(0, std::wstring::npos, text, size) == 0;
-    if (size_t(encoded.size()) != size)
-        return false;
+    return XmlPropExchangeCodec::decodeText(encoded).compare(0, std::wstring::npos, text, size) == 0;
+}
+
+// Of the same length.
+bool XmlPropExchangeText::equalsPlain(const wchar_t* text, size_t size) const
+{
     const QChar* units = encoded.constData();
     for (size_t i = 0; i < size; ++i) {
         if (char32_t(units[i].unicode()) != static_cast<char32_t>(text[i]))

@@ -28,7 +28,11 @@ struct XmlPropExchangeText
     // The decoded text as a QString (characters beyond UTF-16 as QString::fromStdWString makes them).
     QString toQString() const;
     bool equals(const std::wstring& text) const { return equals(text.data(), text.size()); }
-    bool equals(const wchar_t* text, size_t size) const;
+    // Plain text of another length is told apart inline: most names compared differ in length.
+    bool equals(const wchar_t* text, size_t size) const
+    {
+        return plain ? size_t(encoded.size()) == size && equalsPlain(text, size) : equalsEncoded(text, size);
+    }
     bool isEmpty() const { return encoded.isEmpty(); }
     // Whether the encodings are equal, inline: most names and values compared differ in length.
     bool sameEncoding(const QChar* text, int size) const
@@ -44,6 +48,10 @@ struct XmlPropExchangeText
 
     QString encoded;
     bool plain = true;
+
+private:
+    bool equalsPlain(const wchar_t* text, size_t size) const;
+    bool equalsEncoded(const wchar_t* text, size_t size) const;
 };
 
 // One section of an XML archive: its values in archive order (the empty name is the element
