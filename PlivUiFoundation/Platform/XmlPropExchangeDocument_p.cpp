@@ -118,7 +118,8 @@ bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node, NameCach
 {
     // Held const: iterating the reader's vector non-const would copy every attribute.
     const QXmlStreamAttributes attributes = reader.attributes();
-    node.values.reserve(size_t(attributes.size()) + 1);
+    // Exactly: element text beside attributes is rare, and every byte here is held per section.
+    node.values.reserve(size_t(attributes.size()));
     for (const QXmlStreamAttribute& attribute : attributes) {
         auto name = names.name(attribute.name());
         if (!node.addValue(std::move(name.first), names.value(name.second, attribute.value()))) {
