@@ -1,11 +1,12 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemBranch_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 #include "PlivUiFoundation/QWidget/QLineEditWithButton.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -15,38 +16,45 @@
 QPropertyWidgetItem::QPropertyWidgetItem(const QString& caption)
     : m_caption(caption)
 {
-    connect(this, &QPropertyWidgetItem::inplaceButtonClicked, this, &QPropertyWidgetItem::forwardInplaceButton);
+    // A functor holding only the item makes a smaller slot object than a member pointer does.
+    connect(this, &QPropertyWidgetItem::inplaceButtonClicked, this,
+            [this](QAbstractButton* button) { forwardInplaceButton(button); });
 }
 
 QPropertyWidgetItem::~QPropertyWidgetItem()
 {
+    QPropertyWidgetItemGuard::itemDestroyed(this);
     // Deleted directly while in a grid: leave the parent's list first, so no dangling row stays.
-    if (m_parent) {
-        if (m_model)
-            m_model->takeRow(m_parent, m_row);
+    if (QPropertyWidgetItem* above = parentItem()) {
+        if (QPropertyWidgetModel* grid = model())
+            grid->takeRow(above, m_row);
         else
-            m_parent->detachChild(m_row);
+            above->detachChild(m_row);
     }
-    m_constraints.reset();
-    qDeleteAll(takeChildren());
+    if (Branch* own = ownBranch()) {
+        own->constraints.reset();
+        qDeleteAll(takeChildren());
+        delete own;
+        m_link = 0;
+    }
 }
 
 QPropertyWidgetItem* QPropertyWidgetItem::addChildItem(QPropertyWidgetItem* item)
 {
     if (!canAdopt(item))
         return nullptr;
-    if (m_model)
-        return m_model->appendChild(this, item);
+    if (QPropertyWidgetModel* grid = model())
+        return grid->appendChild(this, item);
     attachChild(item);
     return item;
 }
 
 void QPropertyWidgetItem::removeChildItem(QPropertyWidgetItem* item)
 {
-    if (!item || item->m_parent != this)
+    if (!item || item->parentItem() != this)
         return;
-    if (m_model) {
-        m_model->removeChild(this, item);
+    if (QPropertyWidgetModel* grid = model()) {
+        grid->removeChild(this, item);
         return;
     }
     delete detachChild(item->m_row);
@@ -54,8 +62,8 @@ void QPropertyWidgetItem::removeChildItem(QPropertyWidgetItem* item)
 
 void QPropertyWidgetItem::clear()
 {
-    if (m_model) {
-        m_model->clearChildren(this);
+    if (QPropertyWidgetModel* grid = model()) {
+        grid->clearChildren(this);
         return;
     }
     qDeleteAll(takeChildren());
@@ -73,14 +81,15 @@ void QPropertyWidgetItem::collapse()
 
 void QPropertyWidgetItem::showExpanded(bool expanded)
 {
-    if (!m_model || !m_view)
+    QPropertyWidgetView* shown = view();
+    if (!shown)
         return;
-    const QModelIndex index = m_model->indexOfItem(this, 0);
-    if (!index.isValid() || m_view->isExpanded(index) == expanded)
+    const QModelIndex index = model()->indexOfItem(this, 0);
+    if (!index.isValid() || shown->isExpanded(index) == expanded)
         return;
     // A receiver of the view's expanded or collapsed signal may remove this item.
-    const QPointer<QPropertyWidgetItem> self(this);
-    m_view->setExpanded(index, expanded);
+    const QPropertyWidgetItemGuard self(this);
+    shown->setExpanded(index, expanded);
     if (self)
         m_expanded = expanded;
 }
@@ -100,29 +109,41 @@ bool QPropertyWidgetItem::isVisible() const { return m_visible; }
 void QPropertyWidgetItem::setVisible(bool visible) { m_visible = visible; }
 bool QPropertyWidgetItem::isCategory() const { return m_category; }
 bool QPropertyWidgetItem::isExpanded() const { return m_expanded; }
-QPropertyWidgetItem* QPropertyWidgetItem::parent() const { return m_parent; }
-const QList<QPropertyWidgetItem*>& QPropertyWidgetItem::children() const { return m_children; }
+QPropertyWidgetItem* QPropertyWidgetItem::parent() const { return parentItem(); }
+const QList<QPropertyWidgetItem*>& QPropertyWidgetItem::children() const
+{
+    static const QList<QPropertyWidgetItem*> none;
+    const Branch* own = ownBranch();
+    return own ? own->children : none;
+}
 QPropertyWidgetItemConstraints* QPropertyWidgetItem::constraints() const
 {
-    // Made on first use: most items of a large grid never have choices, and the list
-    // would otherwise cost every one of them an extra object.
-    if (!m_constraints)
-        m_constraints = std::make_unique<QPropertyWidgetItemConstraints>(const_cast<QPropertyWidgetItem*>(this));
-    return m_constraints.get();
+    std::unique_ptr<QPropertyWidgetItemConstraints>& list = branch().constraints;
+    if (!list)
+        list = std::make_unique<QPropertyWidgetItemConstraints>(const_cast<QPropertyWidgetItem*>(this));
+    return list.get();
 }
-QPropertyWidgetView* QPropertyWidgetItem::view() const { return m_view; }
+QPropertyWidgetView* QPropertyWidgetItem::view() const
+{
+    const QPropertyWidgetModel* grid = model();
+    return grid ? grid->view : nullptr;
+}
 
 void QPropertyWidgetItem::setValue(const QVariant& value)
 {
-    if (value == m_value)
+    // A valid value never equals the invalid one an item starts with, and QVariant would try
+    // conversions before it says so.
+    if ((m_value.isValid() || !value.isValid()) && value == m_value)
         return;
     m_value = value;
     // Receivers of the model's and the view's notifications may remove this item from the grid.
-    const QPointer<QPropertyWidgetItem> self(this);
-    if (m_model)
-        m_model->valueChanged(this);
-    if (self && m_view)
-        emit m_view->valueChanged(this, value);
+    const QPropertyWidgetItemGuard self(this);
+    if (QPropertyWidgetModel* grid = model())
+        grid->valueChanged(this);
+    if (self) {
+        if (QPropertyWidgetView* shown = view())
+            emit shown->valueChanged(this, value);
+    }
     if (self)
         emit valueChanged(value);
 }
@@ -228,8 +249,9 @@ QVariant QPropertyWidgetItem::valueFromDisplayText(const QString& text) const
 
 void QPropertyWidgetItem::forwardInplaceButton(QAbstractButton* button)
 {
-    if (m_view && m_view->hasInplaceButtonReceivers())
-        emit m_view->inplaceButtonClicked(this, button);
+    QPropertyWidgetView* shown = view();
+    if (shown && shown->hasInplaceButtonReceivers())
+        emit shown->inplaceButtonClicked(this, button);
     else
         onInplaceButtonClicked(button);
 }
@@ -237,29 +259,54 @@ void QPropertyWidgetItem::forwardInplaceButton(QAbstractButton* button)
 bool QPropertyWidgetItem::canAdopt(const QPropertyWidgetItem* item) const
 {
     // A grid's root has no parent either, but it is never anybody's child.
-    if (!item || item->m_parent || (item->m_model && item == item->m_model->rootItem))
+    const QPropertyWidgetModel* grid = item ? item->model() : nullptr;
+    if (!item || item->parentItem() || (grid && item == grid->rootItem))
         return false;
-    for (const QPropertyWidgetItem* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
+    for (const QPropertyWidgetItem* ancestor = this; ancestor; ancestor = ancestor->parentItem()) {
         if (ancestor == item)
             return false;
     }
     return true;
 }
 
+QPropertyWidgetItem::Branch& QPropertyWidgetItem::branch() const
+{
+    if (Branch* own = ownBranch())
+        return *own;
+    static_assert(alignof(Branch) > Branch::Tag, "the tag needs the lowest address bit");
+    auto* made = new Branch;
+    made->parent = parentItem();
+    made->model = model();
+    m_link = reinterpret_cast<quintptr>(made) | Branch::Tag;
+    return *made;
+}
+
+void QPropertyWidgetItem::setParentItem(QPropertyWidgetItem* parent)
+{
+    if (Branch* own = ownBranch())
+        own->parent = parent;
+    else
+        m_link = reinterpret_cast<quintptr>(parent);
+}
+
+
+
 void QPropertyWidgetItem::attachChild(QPropertyWidgetItem* child)
 {
-    child->m_parent = this;
-    child->m_row = m_children.size();
-    child->setGrid(m_model, m_view);
-    m_children.append(child);
+    QList<QPropertyWidgetItem*>& children = branch().children;
+    child->setParentItem(this);
+    child->m_row = children.size();
+    child->setGrid(ownBranch()->model);
+    children.append(child);
 }
 
 QPropertyWidgetItem* QPropertyWidgetItem::detachChild(int row)
 {
-    QPropertyWidgetItem* child = m_children.takeAt(row);
-    for (int i = row; i < m_children.size(); ++i)
-        m_children[i]->m_row = i;
-    child->m_parent = nullptr;
+    QList<QPropertyWidgetItem*>& children = ownBranch()->children;
+    QPropertyWidgetItem* child = children.takeAt(row);
+    for (int i = row; i < children.size(); ++i)
+        children[i]->m_row = i;
+    child->setParentItem(nullptr);
     child->m_row = -1;
     return child;
 }
@@ -267,22 +314,28 @@ QPropertyWidgetItem* QPropertyWidgetItem::detachChild(int row)
 QList<QPropertyWidgetItem*> QPropertyWidgetItem::takeChildren()
 {
     QList<QPropertyWidgetItem*> children;
-    children.swap(m_children);
+    if (Branch* own = ownBranch())
+        children.swap(own->children);
     for (QPropertyWidgetItem* child : qAsConst(children)) {
-        child->m_parent = nullptr;
+        child->setParentItem(nullptr);
         child->m_row = -1;
     }
     return children;
 }
 
-void QPropertyWidgetItem::setGrid(QPropertyWidgetModel* model, QPropertyWidgetView* view)
+void QPropertyWidgetItem::setGrid(QPropertyWidgetModel* model)
 {
-    // Iterative, so that deep chains of items cannot exhaust the stack.
-    QList<QPropertyWidgetItem*> pending{this};
+    // Only items with a branch hold the model, for their children; a parentless item (the
+    // grid's root) holds its own. Iterative, so that deep chains cannot exhaust the stack.
+    Branch* own = parentItem() ? ownBranch() : &branch();
+    if (!own)
+        return;
+    own->model = model;
+    QList<QPropertyWidgetItem*> pending = own->children;
     while (!pending.isEmpty()) {
-        QPropertyWidgetItem* item = pending.takeLast();
-        item->m_model = model;
-        item->m_view = view;
-        pending.append(item->m_children);
+        if (Branch* below = pending.takeLast()->ownBranch()) {
+            below->model = model;
+            pending.append(below->children);
+        }
     }
 }

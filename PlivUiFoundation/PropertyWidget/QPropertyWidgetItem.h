@@ -125,24 +125,36 @@ protected:
     bool m_expanded = false;
 
 private:
+    // Declared here so that they fill the padding after the flags above.
+    bool m_category = false;
+    int m_row = -1; // position among the parent's children, kept so lookups need no search
+
     friend class QPropertyWidgetModel;
     friend class QPropertyWidgetView;
+    struct Branch;
 
     void forwardInplaceButton(QAbstractButton* button);
     void showExpanded(bool expanded);
     bool canAdopt(const QPropertyWidgetItem* item) const;
+    // Defined in QPropertyWidgetItemBranch_p.h, for the grid's own classes.
+    inline Branch* ownBranch() const;
+    inline QPropertyWidgetItem* parentItem() const;
+    inline QPropertyWidgetModel* model() const;
+    inline int childCount() const;
+    inline QPropertyWidgetItem* childAt(int row) const;
+    Branch& branch() const;
     void attachChild(QPropertyWidgetItem* child);
     QPropertyWidgetItem* detachChild(int row);
     QList<QPropertyWidgetItem*> takeChildren();
-    void setGrid(QPropertyWidgetModel* model, QPropertyWidgetView* view);
+    void setGrid(QPropertyWidgetModel* model);
+    void setParentItem(QPropertyWidgetItem* parent);
 
-    QPropertyWidgetModel* m_model = nullptr;
-    QPropertyWidgetView* m_view = nullptr;
-    QPropertyWidgetItem* m_parent = nullptr;
-    QList<QPropertyWidgetItem*> m_children;
-    int m_row = -1; // position among the parent's children, kept so lookups need no search
-    bool m_category = false;
-    mutable std::unique_ptr<QPropertyWidgetItemConstraints> m_constraints; // made on first use
+    // The parent item, or, once the item has children or constraints, its Branch (tagged in
+    // the lowest bit), which then holds the parent beside the children, the constraints and
+    // the grid's model: most items of a large grid have neither, and one word serves both.
+    // An item's model is the one in its parent's branch (its own for the grid's root), and
+    // the view is the model's.
+    mutable quintptr m_link = 0;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETITEM_H

@@ -1,8 +1,8 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
-
-#include <QtCore/QPointer>
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemBranch_p.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
 
 namespace {
 constexpr int ColumnCount = 2;
@@ -32,21 +32,21 @@ QPropertyWidgetModel::~QPropertyWidgetModel()
 QPropertyWidgetItem* QPropertyWidgetModel::makeRoot()
 {
     auto* root = new QPropertyWidgetItem(QString());
-    root->setGrid(this, view);
+    root->setGrid(this);
     return root;
 }
 
 bool QPropertyWidgetModel::owns(const QPropertyWidgetItem* item) const
 {
-    return item && item->m_model == this;
+    return item && item->model() == this;
 }
 
 QModelIndex QPropertyWidgetModel::indexOfItem(const QPropertyWidgetItem* item, int column) const
 {
     if (!owns(item) || item == rootItem || column < 0 || column >= ColumnCount)
         return QModelIndex();
-    const QPropertyWidgetItem* parent = item->m_parent;
-    if (!parent || parent->m_children.value(item->m_row) != item)
+    const QPropertyWidgetItem* parent = item->parentItem();
+    if (!parent || parent->childAt(item->m_row) != item)
         return QModelIndex();
     return createIndex(item->m_row, column, const_cast<QPropertyWidgetItem*>(item));
 }
@@ -72,7 +72,7 @@ QPropertyWidgetItem* QPropertyWidgetModel::appendChild(QPropertyWidgetItem* pare
 {
     if (!owns(parent) || !parent->canAdopt(child))
         return nullptr;
-    const int row = parent->m_children.size();
+    const int row = parent->childCount();
     beginInsertRows(indexOfItem(parent, 0), row, row);
     parent->attachChild(child);
     endInsertRows();
@@ -81,7 +81,7 @@ QPropertyWidgetItem* QPropertyWidgetModel::appendChild(QPropertyWidgetItem* pare
 
 void QPropertyWidgetModel::removeChild(QPropertyWidgetItem* parent, QPropertyWidgetItem* child)
 {
-    if (!owns(parent) || !child || child->m_parent != parent)
+    if (!owns(parent) || !child || child->parentItem() != parent)
         return;
     delete takeRow(parent, child->m_row);
 }
@@ -96,16 +96,16 @@ QPropertyWidgetItem* QPropertyWidgetModel::takeRow(QPropertyWidgetItem* parent, 
 
 void QPropertyWidgetModel::clearChildren(QPropertyWidgetItem* parent)
 {
-    if (!owns(parent) || parent->m_children.isEmpty())
+    if (!owns(parent) || parent->childCount() == 0)
         return;
-    beginRemoveRows(indexOfItem(parent, 0), 0, parent->m_children.size() - 1);
+    beginRemoveRows(indexOfItem(parent, 0), 0, parent->childCount() - 1);
     qDeleteAll(parent->takeChildren());
     endRemoveRows();
 }
 
 void QPropertyWidgetModel::resetContent()
 {
-    const int n = rootItem->m_children.size();
+    const int n = rootItem->childCount();
     if (n > 0)
         beginRemoveRows(QModelIndex(), 0, n - 1);
     delete rootItem;
@@ -116,20 +116,20 @@ void QPropertyWidgetModel::resetContent()
 
 QList<QPropertyWidgetItem*> QPropertyWidgetModel::categories() const
 {
-    return rootItem->m_children;
+    return rootItem->children();
 }
 
 QList<QPropertyWidgetItem*> QPropertyWidgetModel::items() const
 {
     QList<QPropertyWidgetItem*> result;
     QList<QPropertyWidgetItem*> pending;
-    pushChildren(pending, rootItem->m_children);
+    pushChildren(pending, rootItem->children());
     while (!pending.isEmpty()) {
         QPropertyWidgetItem* item = pending.takeLast();
-        if (item->m_children.isEmpty())
+        if (item->childCount() == 0)
             result.append(item);
         else
-            pushChildren(pending, item->m_children);
+            pushChildren(pending, item->children());
     }
     return result;
 }
@@ -137,12 +137,12 @@ QList<QPropertyWidgetItem*> QPropertyWidgetModel::items() const
 QPropertyWidgetItem* QPropertyWidgetModel::findItem(unsigned int id) const
 {
     QList<QPropertyWidgetItem*> pending;
-    pushChildren(pending, rootItem->m_children);
+    pushChildren(pending, rootItem->children());
     while (!pending.isEmpty()) {
         QPropertyWidgetItem* item = pending.takeLast();
         if (item->m_id == id)
             return item;
-        pushChildren(pending, item->m_children);
+        pushChildren(pending, item->children());
     }
     return nullptr;
 }
@@ -160,17 +160,15 @@ QModelIndex QPropertyWidgetModel::index(int row, int column, const QModelIndex& 
         return QModelIndex();
     if (parent.isValid() && parent.model() != this)
         return QModelIndex();
-    const QPropertyWidgetItem* p = itemFromIndex(parent);
-    if (row >= p->m_children.size())
-        return QModelIndex();
-    return createIndex(row, column, p->m_children.at(row));
+    QPropertyWidgetItem* child = itemFromIndex(parent)->childAt(row);
+    return child ? createIndex(row, column, child) : QModelIndex();
 }
 
 QModelIndex QPropertyWidgetModel::parent(const QModelIndex& child) const
 {
     const QPropertyWidgetItem* c = itemFromIndex(child);
-    const QPropertyWidgetItem* p = c->m_parent;
-    if (!p || !p->m_parent)
+    const QPropertyWidgetItem* p = c->parentItem();
+    if (!p || !p->parentItem())
         return QModelIndex();
     return createIndex(p->m_row, 0, const_cast<QPropertyWidgetItem*>(p));
 }
@@ -179,7 +177,7 @@ int QPropertyWidgetModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.column() > 0 || (parent.isValid() && parent.model() != this))
         return 0;
-    return itemFromIndex(parent)->m_children.size();
+    return itemFromIndex(parent)->childCount();
 }
 
 int QPropertyWidgetModel::columnCount(const QModelIndex&) const
@@ -201,10 +199,10 @@ bool QPropertyWidgetModel::setData(const QModelIndex& index, const QVariant& val
         return false;
     // The item may refuse the value; the edit counts as handled either way. Receivers of its
     // notifications may change the tree, so the index is looked up afresh.
-    const QPointer<QPropertyWidgetItem> item = itemFromIndex(index);
+    const QPropertyWidgetItemGuard item(itemFromIndex(index));
     const int column = index.column();
-    item->setValue(value);
-    const QModelIndex changed = indexOfItem(item, column);
+    item.item()->setValue(value);
+    const QModelIndex changed = indexOfItem(item.item(), column);
     if (changed.isValid())
         emit dataChanged(changed, changed, {Qt::EditRole});
     return true;

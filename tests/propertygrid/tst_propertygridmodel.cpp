@@ -1,5 +1,6 @@
 #include "probeitem.h"
 
+#include <PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h>
 
 #include <QtTest/QAbstractItemModelTester>
@@ -32,6 +33,7 @@ private slots:
     void removeAndClear();
     void deleteItemInGrid();
     void adoptSubtree();
+    void constraintsBeforeAndAfterAdoption();
     void refusedAdoptions();
     void addCategoryAnnouncesOneRow();
     void resetContent();
@@ -42,6 +44,7 @@ private slots:
     void setValueAnnouncesOnce();
     void receiverRemovesChangedItem_data();
     void receiverRemovesChangedItem();
+    void nestedReceiverRemovesOuterItem();
     void headerAndFlags();
     void itemsAndFindItem();
     void expandCollapse();
@@ -156,6 +159,35 @@ void tst_PropertyGridModel::adoptSubtree()
     QCOMPARE(dataChanged.count(), 1);
     QCOMPARE(dataChanged[0][0].value<QModelIndex>(), grid.indexOf(leaf, 1));
     QCOMPARE(grid.model()->rowCount(grid.indexOf(branch)), 1);
+}
+
+void tst_PropertyGridModel::constraintsBeforeAndAfterAdoption()
+{
+    // Constraints made before an item joins the grid, and made while it is in it, keep the
+    // item's parent and grid, and children added afterwards still join the grid.
+    Grid grid;
+    QPropertyWidgetItem* category = grid.view.addCategory(QStringLiteral("C"), nullptr);
+    auto* early = new QPropertyWidgetItem(QStringLiteral("early"));
+    early->constraints()->addConstraint(QStringLiteral("x"), 1);
+    QCOMPARE(category->addChildItem(early), early);
+    QPropertyWidgetItem* late = category->addChildItem(new QPropertyWidgetItem(QStringLiteral("late")));
+    late->constraints()->addConstraint(QStringLiteral("y"), 2);
+
+    for (QPropertyWidgetItem* item : {early, late}) {
+        QCOMPARE(item->parent(), category);
+        QCOMPARE(item->view(), &grid.view);
+        QCOMPARE(item->constraints()->count(), 1);
+        QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+        QPropertyWidgetItem* child = item->addChildItem(new QPropertyWidgetItem(QStringLiteral("child")));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted[0][0].value<QModelIndex>(), grid.indexOf(item));
+        QCOMPARE(child->view(), &grid.view);
+        QCOMPARE(grid.model()->parent(grid.indexOf(child)), grid.indexOf(item));
+    }
+    QCOMPARE(early->constraints()->constraintText(0), QStringLiteral("x"));
+    category->removeChildItem(early);
+    QCOMPARE(category->children(), QList<QPropertyWidgetItem*>{late});
+    QCOMPARE(grid.indexOf(late).row(), 0);
 }
 
 void tst_PropertyGridModel::refusedAdoptions()
@@ -343,6 +375,31 @@ void tst_PropertyGridModel::receiverRemovesChangedItem()
     QVERIFY(category->children().isEmpty());
     QCOMPARE(viewChanged.count(), viewSignals);
     QCOMPARE(itemChanged.count(), 0);
+}
+
+void tst_PropertyGridModel::nestedReceiverRemovesOuterItem()
+{
+    // The change of a sets b, and b's change removes a: b still announces its own change, a
+    // does not, and nothing touches a afterwards.
+    Grid grid;
+    QPropertyWidgetItem* category = grid.view.addCategory(QStringLiteral("C"), nullptr);
+    QPointer<QPropertyWidgetItem> a = category->addChildItem(new QPropertyWidgetItem(QStringLiteral("a")));
+    QPointer<QPropertyWidgetItem> b = category->addChildItem(new QPropertyWidgetItem(QStringLiteral("b")));
+    QSignalSpy aChanged(a.data(), &QPropertyWidgetItem::valueChanged);
+    QSignalSpy bChanged(b.data(), &QPropertyWidgetItem::valueChanged);
+    connect(&grid.view, &QPropertyWidgetView::valueChanged, &grid.view, [&](QPropertyWidgetItem* item) {
+        if (item == a)
+            b->setValue(2);
+        else if (item == b)
+            category->removeChildItem(a);
+    });
+
+    a->setValue(1);
+    QVERIFY(a.isNull());
+    QVERIFY(!b.isNull());
+    QCOMPARE(aChanged.count(), 0);
+    QCOMPARE(bChanged.count(), 1);
+    QCOMPARE(category->children(), QList<QPropertyWidgetItem*>{b});
 }
 
 void tst_PropertyGridModel::headerAndFlags()
