@@ -157,6 +157,12 @@ bool read(const XmlPropExchangeText& text, unsigned int* value)
 
 bool read(const XmlPropExchangeText& text, double* value)
 {
+    // Whole numbers, the reals stored most, convert exactly; -0 keeps its sign.
+    int whole = 0;
+    if (readShortDecimal(text, &whole)) {
+        *value = whole == 0 && text.encoded.startsWith(QLatin1Char('-')) ? -0.0 : double(whole);
+        return true;
+    }
     return readReal(text.toQString(), value);
 }
 
