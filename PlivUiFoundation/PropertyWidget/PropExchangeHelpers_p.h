@@ -104,9 +104,12 @@ bool readText(const XmlPropExchangeText& text, T* value)
 }
 
 // As PX_Value for QString loads it: through the wide form, which plain text already is.
+// Copied rather than shared: a value that outlives the archive would otherwise keep a block
+// of the freed tree alive between freed ones, and a sheet's texts would leave the heap in
+// pieces long after the definition it was built from is gone.
 inline bool readText(const XmlPropExchangeText& text, QString* value)
 {
-    *value = text.plain ? text.encoded : fromWide(text.toWide());
+    *value = text.plain ? QString(text.encoded.constData(), text.encoded.size()) : fromWide(text.toWide());
     return true;
 }
 
