@@ -1,5 +1,7 @@
 #include "XmlPropExchange.h"
 
+#include "XmlPropExchangeAccess_p.h"
+#include "XmlPropExchangeCodec_p.h"
 #include "XmlPropExchangeDocument_p.h"
 #include "XmlPropExchangeValues_p.h"
 
@@ -7,6 +9,7 @@
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,7 @@ struct XmlPropExchangeState
 {
     bool loading = false;
     XmlPropExchangeNode::Ptr root = std::make_shared<XmlPropExchangeNode>();
+    std::uint64_t generation = 0;
 };
 
 namespace {
@@ -39,7 +43,14 @@ IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeN
 class Section final : public IPropExchange
 {
 public:
-    Section(StatePtr state, NodePtr node) : m_state(std::move(state)), m_node(std::move(node)) {}
+    Section(StatePtr state, NodePtr node, bool attached)
+        : m_state(std::move(state)), m_node(std::move(node)), m_attached(attached)
+    {
+    }
+
+    XmlPropExchangeAccess::Target target() const { return {m_state.get(), m_node.get(), m_attached}; }
+    const StatePtr& state() const { return m_state; }
+    const XmlPropExchangeNode& node() const { return *m_node; }
 
     bool IsLoading() const override { return m_state->loading; }
     IPropExchange* OpenSection(const std::wstring& name) override { return openSection(m_state, *m_node, name); }
@@ -63,6 +74,7 @@ public:
 private:
     StatePtr m_state;
     NodePtr m_node;
+    bool m_attached;
 };
 
 // Positions are 1-based so that 0 can mean "no more".
@@ -92,7 +104,7 @@ public:
             position = 0;
             return nullptr;
         }
-        IPropExchange* section = new Section(m_state, m_sections[size_t(position - 1)]);
+        IPropExchange* section = new Section(m_state, m_sections[size_t(position - 1)], true);
         position = m_forward ? (position < count ? position + 1 : 0) : position - 1;
         return section;
     }
@@ -106,21 +118,24 @@ private:
 IPropExchange* openSection(const StatePtr& state, XmlPropExchangeNode& node, const std::wstring& name)
 {
     NodePtr child = node.firstChild(name);
+    bool attached = true;
     if (!child) {
         child = std::make_shared<XmlPropExchangeNode>(XmlPropExchangeText::fromWide(name));
         // A loading archive hands out a detached empty section and stays as read.
-        if (!state->loading)
+        attached = !state->loading;
+        if (attached)
             node.appendChild(child);
     }
-    return new Section(state, std::move(child));
+    return new Section(state, std::move(child), attached);
 }
 
-// Steps are compared where they stand in path, so a lookup builds no strings.
-IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeNode& node, const std::wstring& path)
+// The sections under path, in archive order. Steps are compared where they stand in path, so
+// a lookup builds no strings.
+std::vector<NodePtr> sectionsUnder(const XmlPropExchangeNode& node, const std::wstring& path)
 {
     std::vector<NodePtr> found; // an empty path finds nothing
     if (node.children.empty())
-        return new Enumerator(state, std::move(found));
+        return found;
     std::vector<const XmlPropExchangeNode*> parents{&node};
     for (size_t begin = 0; begin <= path.size() && !parents.empty();) {
         const size_t end = std::min(path.find(L'/', begin), path.size());
@@ -138,10 +153,89 @@ IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeN
         }
         begin = end + 1;
     }
-    return new Enumerator(state, std::move(found));
+    return found;
+}
+
+IPropExchangeEnumerator* enumerate(const StatePtr& state, const XmlPropExchangeNode& node, const std::wstring& path)
+{
+    return new Enumerator(state, sectionsUnder(node, path));
+}
+
+// What an enumerator would hand out, one handle after the other, without making either.
+void visitSections(const StatePtr& state, const XmlPropExchangeNode& node, const std::wstring& path,
+                   const XmlPropExchangeAccess::SectionVisitor& visitor)
+{
+    for (NodePtr& found : sectionsUnder(node, path)) {
+        Section section(state, std::move(found), true);
+        visitor.visit(visitor.context, &section);
+    }
 }
 
 } // namespace
+
+// ---- direct access -------------------------------------------------------------------------
+
+struct XmlPropExchangeFriend
+{
+    static XmlPropExchangeState* state(XmlPropExchange& exchange) { return exchange.d.get(); }
+    static const std::shared_ptr<XmlPropExchangeState>& sharedState(XmlPropExchange& exchange) { return exchange.d; }
+};
+
+namespace XmlPropExchangeAccess {
+
+bool Target::isLoading() const
+{
+    return state->loading;
+}
+
+std::uint64_t Target::generation() const
+{
+    return state->generation;
+}
+
+// Exact types only: typeid of a class in an unnamed namespace compares by address.
+Target target(IPropExchange* exchange)
+{
+    if (!exchange)
+        return Target();
+    const std::type_info& type = typeid(*exchange);
+    if (type == typeid(Section))
+        return static_cast<const Section*>(exchange)->target();
+    if (type == typeid(XmlPropExchange)) {
+        XmlPropExchangeState* state = XmlPropExchangeFriend::state(*static_cast<XmlPropExchange*>(exchange));
+        return Target{state, state->root.get(), true};
+    }
+    return Target();
+}
+
+bool forEachSection(IPropExchange* exchange, const std::wstring& path, const SectionVisitor& visitor)
+{
+    if (!exchange)
+        return false;
+    const std::type_info& type = typeid(*exchange);
+    if (type == typeid(Section)) {
+        const Section& section = *static_cast<const Section*>(exchange);
+        visitSections(section.state(), section.node(), path, visitor);
+        return true;
+    }
+    if (type == typeid(XmlPropExchange)) {
+        const StatePtr& state = XmlPropExchangeFriend::sharedState(*static_cast<XmlPropExchange*>(exchange));
+        // Held, so that the tree stays while it is walked even if the archive is reloaded.
+        const NodePtr root = state->root;
+        visitSections(state, *root, path, visitor);
+        return true;
+    }
+    return false;
+}
+
+XmlPropExchangeText textOf(const QString& text)
+{
+    if (XmlPropExchangeCodec::isPlain(text.constData(), text.size()))
+        return XmlPropExchangeText(text, true);
+    return XmlPropExchangeText::fromWide(text.toStdWString());
+}
+
+} // namespace XmlPropExchangeAccess
 
 // ---- the archive ---------------------------------------------------------------------------
 
@@ -159,6 +253,8 @@ bool XmlPropExchange::IsLoading() const
 
 void XmlPropExchange::setLoading(bool loading)
 {
+    if (d->loading != loading)
+        ++d->generation;
     d->loading = loading;
 }
 
@@ -169,6 +265,7 @@ bool XmlPropExchange::loadData(const QByteArray& xml, QString* error)
         return false;
     d->root = std::move(root);
     d->loading = true;
+    ++d->generation;
     return true;
 }
 

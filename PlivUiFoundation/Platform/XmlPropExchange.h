@@ -75,6 +75,7 @@ public:
     void ExchangeString(const std::wstring& name, std::wstring& value) override;
 
 private:
+    friend struct XmlPropExchangeFriend;
     std::shared_ptr<XmlPropExchangeState> d;
 };
 

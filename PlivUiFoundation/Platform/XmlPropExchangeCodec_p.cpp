@@ -140,6 +140,8 @@ bool isPlain(const QChar* data, int size)
 {
     for (int i = 0; i < size; ++i) {
         const char32_t c = data[i].unicode();
+        if (c >= 0x20 && c < 0xD800 && c != '_')
+            continue; // nearly every character: settled with three comparisons
         if (c == '_' || !isXmlChar(c) || QChar::isSurrogate(c))
             return false;
     }

@@ -73,7 +73,7 @@ public:
     {
         for (size_t tried = 0; tried < m_names.size(); ++tried) {
             const size_t slot = (m_next + tried) % m_names.size();
-            if (m_names[slot].name.encoded == name) {
+            if (m_names[slot].name.sameEncoding(name)) {
                 m_next = slot + 1;
                 return {m_names[slot].name, slot};
             }
@@ -92,7 +92,7 @@ public:
             return readText(value);
         Entry& entry = m_names[slot];
         for (const XmlPropExchangeText& known : entry.recent) {
-            if (known.encoded == value)
+            if (known.sameEncoding(value))
                 return known;
         }
         XmlPropExchangeText text = readText(value);
@@ -118,7 +118,8 @@ bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node, NameCach
 {
     // Held const: iterating the reader's vector non-const would copy every attribute.
     const QXmlStreamAttributes attributes = reader.attributes();
-    node.values.reserve(size_t(attributes.size()) + 1);
+    // Exactly: element text beside attributes is rare, and every byte here is held per section.
+    node.values.reserve(size_t(attributes.size()));
     for (const QXmlStreamAttribute& attribute : attributes) {
         auto name = names.name(attribute.name());
         if (!node.addValue(std::move(name.first), names.value(name.second, attribute.value()))) {

@@ -50,12 +50,14 @@ QString XmlPropExchangeText::toQString() const
     return plain ? encoded : QString::fromStdWString(XmlPropExchangeCodec::decodeText(encoded));
 }
 
-bool XmlPropExchangeText::equals(const wchar_t* text, size_t size) const
+bool XmlPropExchangeText::equalsEncoded(const wchar_t* text, size_t size) const
 {
-    if (!plain)
-        return XmlPropExchangeCodec::decodeText(encoded).compare(0, std::wstring::npos, text, size) == 0;
-    if (size_t(encoded.size()) != size)
-        return false;
+    return XmlPropExchangeCodec::decodeText(encoded).compare(0, std::wstring::npos, text, size) == 0;
+}
+
+// Of the same length.
+bool XmlPropExchangeText::equalsPlain(const wchar_t* text, size_t size) const
+{
     const QChar* units = encoded.constData();
     for (size_t i = 0; i < size; ++i) {
         if (char32_t(units[i].unicode()) != static_cast<char32_t>(text[i]))
@@ -147,12 +149,12 @@ XmlPropExchangeText* XmlPropExchangeNode::findValue(const XmlPropExchangeText& k
 {
     if (values.size() < IndexThreshold || !m_indexes) {
         for (Value& entry : values) {
-            if (entry.name.encoded == key.encoded)
+            if (entry.name.sameEncoding(key.encoded))
                 return &entry.text;
         }
         return nullptr;
     }
-    const size_t at = m_indexes->values.find(key.hash(), [&](size_t i) { return values[i].name.encoded == key.encoded; });
+    const size_t at = m_indexes->values.find(key.hash(), [&](size_t i) { return values[i].name.sameEncoding(key.encoded); });
     return at == NameIndex::npos ? nullptr : &values[at].text;
 }
 
@@ -211,7 +213,7 @@ void XmlPropExchangeNode::appendChild(Ptr child)
         const XmlPropExchangeText& childName = children[position]->name;
         const size_t hash = childName.hash();
         NameIndex& index = indexes().children;
-        const auto sameName = [&](size_t i) { return children[i]->name.encoded == childName.encoded; };
+        const auto sameName = [&](size_t i) { return children[i]->name.sameEncoding(childName.encoded); };
         if (index.find(hash, sameName) == NameIndex::npos)
             index.insert(hash, position); // the first of a name stays
     };

@@ -3,6 +3,7 @@
 
 #include <QtCore/QString>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,14 +28,30 @@ struct XmlPropExchangeText
     // The decoded text as a QString (characters beyond UTF-16 as QString::fromStdWString makes them).
     QString toQString() const;
     bool equals(const std::wstring& text) const { return equals(text.data(), text.size()); }
-    bool equals(const wchar_t* text, size_t size) const;
+    // Plain text of another length is told apart inline: most names compared differ in length.
+    bool equals(const wchar_t* text, size_t size) const
+    {
+        return plain ? size_t(encoded.size()) == size && equalsPlain(text, size) : equalsEncoded(text, size);
+    }
     bool isEmpty() const { return encoded.isEmpty(); }
+    // Whether the encodings are equal, inline: most names and values compared differ in length.
+    bool sameEncoding(const QChar* text, int size) const
+    {
+        return encoded.size() == size
+            && (size == 0 || std::memcmp(encoded.constData(), text, size_t(size) * sizeof(QChar)) == 0);
+    }
+    bool sameEncoding(const QString& text) const { return sameEncoding(text.constData(), text.size()); }
+    bool sameEncoding(const QStringRef& text) const { return sameEncoding(text.constData(), text.size()); }
     // A hash of the decoded characters, the same as hashOf(toWide()).
     size_t hash() const;
     static size_t hashOf(const std::wstring& text);
 
     QString encoded;
     bool plain = true;
+
+private:
+    bool equalsPlain(const wchar_t* text, size_t size) const;
+    bool equalsEncoded(const wchar_t* text, size_t size) const;
 };
 
 // One section of an XML archive: its values in archive order (the empty name is the element

@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
 
 namespace pliv {
 namespace XmlPropExchangeValues {
@@ -51,6 +52,33 @@ bool readFloat(const QString& text, float* value)
         real = std::copysign(double(FLT_MAX), real);
     }
     *value = static_cast<float>(real);
+    return true;
+}
+
+// Up to nine decimal digits, after a minus sign where T is signed: what nearly every stored
+// integer looks like, and read here to the same number Qt's general parser gives. Anything
+// else (signs, blanks, other digits, longer texts) is left to that parser: false.
+template<typename T>
+bool readShortDecimal(const XmlPropExchangeText& text, T* value)
+{
+    if (!text.plain)
+        return false;
+    const QChar* units = text.encoded.constData();
+    const int size = text.encoded.size();
+    int i = 0;
+    const bool negative = std::is_signed<T>::value && size > 0 && units[0] == QLatin1Char('-');
+    if (negative)
+        ++i;
+    if (i == size || size - i > 9)
+        return false;
+    qint64 read = 0;
+    for (; i < size; ++i) {
+        const ushort c = units[i].unicode();
+        if (c < '0' || c > '9')
+            return false;
+        read = read * 10 + (c - '0');
+    }
+    *value = static_cast<T>(negative ? -read : read);
     return true;
 }
 
@@ -107,6 +135,8 @@ bool read(const XmlPropExchangeText& text, bool* value)
 
 bool read(const XmlPropExchangeText& text, int* value)
 {
+    if (readShortDecimal(text, value))
+        return true;
     bool ok = false;
     const int read = text.toQString().trimmed().toInt(&ok, 10);
     if (ok)
@@ -116,6 +146,8 @@ bool read(const XmlPropExchangeText& text, int* value)
 
 bool read(const XmlPropExchangeText& text, unsigned int* value)
 {
+    if (readShortDecimal(text, value))
+        return true;
     bool ok = false;
     const unsigned int read = text.toQString().trimmed().toUInt(&ok, 10);
     if (ok)
@@ -125,6 +157,12 @@ bool read(const XmlPropExchangeText& text, unsigned int* value)
 
 bool read(const XmlPropExchangeText& text, double* value)
 {
+    // Whole numbers, the reals stored most, convert exactly; -0 keeps its sign.
+    int whole = 0;
+    if (readShortDecimal(text, &whole)) {
+        *value = whole == 0 && text.encoded.startsWith(QLatin1Char('-')) ? -0.0 : double(whole);
+        return true;
+    }
     return readReal(text.toQString(), value);
 }
 

@@ -2,7 +2,10 @@
 #define PLIVUIFOUNDATION_PROPERTYWIDGET_PROPEXCHANGEHELPERS_P_H
 
 #include "PlivUiFoundation/Platform/PropExchangeSection.h"
+#include "PlivUiFoundation/Platform/XmlPropExchangeAccess_p.h"
+#include "PlivUiFoundation/Platform/XmlPropExchangeValues_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeWidgetUtils.h"
+#include "PlivUiFoundation/QtUtils.h"
 
 #include <QtCore/QString>
 
@@ -62,6 +65,14 @@ void forEachSection(IPropExchange* exchange, const std::wstring& path, Visit vis
 {
     if (!exchange)
         return;
+    // A section of the library's own archive without children has none under any path (every
+    // item asks for its constraints); no enumerator need be made to tell.
+    const XmlPropExchangeAccess::Target target = XmlPropExchangeAccess::target(exchange);
+    if (target && target.node->children.empty())
+        return;
+    const auto visitOne = [](void* context, IPropExchange* section) { (*static_cast<Visit*>(context))(section); };
+    if (target && XmlPropExchangeAccess::forEachSection(exchange, path, {&visit, visitOne}))
+        return;
     IPropExchangeEnumerator* enumerator = exchange->EnumerateSections(path);
     PropExchangeEnumeratorPtr sections(enumerator);
     if (!enumerator)
@@ -85,14 +96,56 @@ inline bool sameValue(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
+// Reads a text of the library's XML archive as the archive's Exchange* does for T.
+template <typename T>
+bool readText(const XmlPropExchangeText& text, T* value)
+{
+    return XmlPropExchangeValues::read(text, value);
+}
+
+// As PX_Value for QString loads it: through the wide form, which plain text already is.
+// Copied rather than shared: a value that outlives the archive would otherwise keep a block
+// of the freed tree alive between freed ones, and a sheet's texts would leave the heap in
+// pieces long after the definition it was built from is gone.
+inline bool readText(const XmlPropExchangeText& text, QString* value)
+{
+    *value = text.plain ? QString(text.encoded.constData(), text.encoded.size()) : fromWide(text.toWide());
+    return true;
+}
+
+// As PX_Value for QColor loads it: the colour keeps its alpha, and text that is no colour
+// leaves it alone.
+inline bool readText(const XmlPropExchangeText& text, QColor* value)
+{
+    QString colour;
+    readText(text, &colour);
+    return QtUtils::ColorFromString(colour, *value);
+}
+
+// The loading XML archive behind exchange, or an empty target for any other archive or
+// direction (which then goes through the interface).
+inline XmlPropExchangeAccess::Target loadingTarget(IPropExchange* exchange)
+{
+    const XmlPropExchangeAccess::Target target = XmlPropExchangeAccess::target(exchange);
+    return target && target.isLoading() ? target : XmlPropExchangeAccess::Target();
+}
+
 // The value a loading archive holds under name, or nothing when it holds none readable as T.
 // The archive leaves a preset alone for an absent key, so two different presets read back
 // the same only when the key is there. Items use this to leave their value untouched by an
-// archive that does not mention them, instead of re-setting a converted copy of it.
+// archive that does not mention them, instead of re-setting a converted copy of it. The
+// library's own archive tells presence from one lookup.
 template <typename T>
 std::optional<T> loadedValue(IPropExchange* exchange, const std::wstring& name, const T& preset,
                              const T& otherPreset)
 {
+    if (const XmlPropExchangeAccess::Target target = loadingTarget(exchange)) {
+        const XmlPropExchangeText* text = XmlPropExchangeAccess::find(target, name);
+        T value = preset;
+        if (!text || !readText(*text, &value))
+            return std::nullopt;
+        return value;
+    }
     T first = preset;
     T second = otherPreset;
     PropExchangeUtils::PX_Value(exchange, name, first);
@@ -112,6 +165,12 @@ bool exchangeValue(IPropExchange* exchange, const std::wstring& name, T& value, 
     if (!exchange->IsLoading()) {
         PropExchangeUtils::PX_Value(exchange, name, value);
         return false;
+    }
+    if (loadingTarget(exchange)) {
+        const std::optional<T> loaded = loadedValue(exchange, name, value, value);
+        if (loaded)
+            value = *loaded;
+        return loaded.has_value();
     }
     if (!loadedValue(exchange, name, a, b))
         return false;

@@ -4,38 +4,115 @@
 #include "PlivUiFoundation/PropertyWidget/ClassFactory.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
 
 #include <QtCore/QPointer>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// Class names as the factory takes them. A definition names the same few classes again and
+// again, so each is converted once per sheet built.
+class ClassNames
+{
+public:
+    PropertyWidgetItem* create(const QString& className)
+    {
+        auto* factory = pliv::ClassFactory<PropertyWidgetItem>::Get();
+        // The factory takes wide names to UTF-8 through QString; basic text needs no detour.
+        if (!pliv::PropExchangeHelpers::isBasicText(className))
+            return factory->Create(className.toStdWString());
+        for (const auto& known : m_names) {
+            if (known.first == className)
+                return factory->Create(known.second);
+        }
+        std::string name = className.toStdString();
+        if (m_names.size() < MaxNames)
+            m_names.emplace_back(className, name);
+        return factory->Create(name);
+    }
+
+private:
+    static constexpr size_t MaxNames = 16;
+    std::vector<std::pair<QString, std::string>> m_names;
+};
+
 // Makes the item a definition section names under "Class" and lets it read its entries.
-PropertyWidgetItem* createItem(pliv::IPropExchange* section)
+PropertyWidgetItem* createItem(pliv::IPropExchange* section, ClassNames& classNames)
 {
     // Made once: a wide literal passed as std::wstring allocates on every call.
     static const std::wstring classKey(L"Class");
     QString className = QStringLiteral("PropertyWidgetItem");
     pliv::PropExchangeUtils::PX_Value(section, classKey, className);
-    // The factory takes wide names to UTF-8 through QString; basic text needs no detour.
-    auto* factory = pliv::ClassFactory<PropertyWidgetItem>::Get();
-    PropertyWidgetItem* item = pliv::PropExchangeHelpers::isBasicText(className)
-        ? factory->Create(className.toStdString())
-        : factory->Create(className.toStdWString());
+    PropertyWidgetItem* item = classNames.create(className);
     if (item)
         item->DoPropExchange(section);
     return item;
 }
 
-// StringUtils::Trim with white space, without a second copy for the names that need no trimming.
-std::wstring trimmed(std::wstring text)
+bool isSpace(wchar_t c)
 {
-    const auto isSpace = [](wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); };
-    if (text.empty() || (!isSpace(text.front()) && !isSpace(text.back())))
-        return text;
-    return pliv::StringUtils::Trim(text, nullptr);
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
 }
+
+// Whether StringUtils::Trim with white space would change text.
+bool needsTrim(const std::wstring& text)
+{
+    return !text.empty() && (isSpace(text.front()) || isSpace(text.back()));
+}
+
+bool isBlank(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(), isSpace);
+}
+
+// The value sections a sheet opens, one per item. An item whose section has the name of the
+// one before it shares that one's handle when the archive is the library's own: OpenSection
+// would find the same section again (sections are only ever appended, and the first of a
+// name is the one opened), unless the archive was reloaded or turned around meanwhile, or the
+// section was the empty stand-in a loading archive gives for an absent name. Any other
+// archive gets an OpenSection and a fresh handle for every item, as the items expect.
+class ValueSections
+{
+public:
+    explicit ValueSections(pliv::IPropExchange* exchange) : m_exchange(exchange) {}
+
+    pliv::IPropExchange* open(const std::wstring& name)
+    {
+        const auto archive = pliv::XmlPropExchangeAccess::target(m_exchange);
+        if (m_section && m_shared && archive && archive.generation() == m_generation && name == m_name)
+            return &*m_section;
+        m_section.reset();
+        m_section.emplace(m_exchange->OpenSection(name));
+        pliv::IPropExchange* section = &*m_section;
+        const auto opened = pliv::XmlPropExchangeAccess::target(section);
+        m_shared = archive && opened && opened.attached;
+        if (m_shared) {
+            m_generation = archive.generation();
+            m_name = name;
+        }
+        return section;
+    }
+
+    // Called once the item has exchanged its value.
+    void done()
+    {
+        if (!m_shared)
+            m_section.reset();
+    }
+
+private:
+    pliv::IPropExchange* m_exchange;
+    std::optional<pliv::PropExchangeSection> m_section;
+    bool m_shared = false;
+    std::uint64_t m_generation = 0;
+    std::wstring m_name;
+};
 
 void applyExpansion(QPropertyWidgetItem* item)
 {
@@ -74,8 +151,9 @@ void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
     // The structure is only ever read; a storing archive has nothing to build from.
     if (!exchange || !exchange->IsLoading())
         return;
-    forEachSection(exchange, categoryPath, [this](pliv::IPropExchange* categorySection) {
-        PropertyWidgetItem* category = createItem(categorySection);
+    ClassNames classNames;
+    forEachSection(exchange, categoryPath, [this, &classNames](pliv::IPropExchange* categorySection) {
+        PropertyWidgetItem* category = createItem(categorySection, classNames);
         if (!category)
             return;
         // Refused only for an item that sits in a tree already: a host's creator handed out
@@ -84,10 +162,10 @@ void PropertyWidget::DoPropExchange(pliv::IPropExchange* exchange)
             return;
         // Guarded: expanding rows reaches the view, and a host's slot there may empty the grid.
         const QPointer<PropertyWidgetItem> guard(category);
-        forEachSection(categorySection, itemPath, [&guard](pliv::IPropExchange* entrySection) {
+        forEachSection(categorySection, itemPath, [&guard, &classNames](pliv::IPropExchange* entrySection) {
             if (!guard)
                 return;
-            PropertyWidgetItem* item = createItem(entrySection);
+            PropertyWidgetItem* item = createItem(entrySection, classNames);
             if (!item)
                 return;
             if (!guard->addChildItem(item))
@@ -110,15 +188,20 @@ void PropertyWidget::DoValueExchange(pliv::IPropExchange* exchange)
     for (const QPropertyWidgetItem* category : topLevel)
         collectValueItems(category, items);
 
+    ValueSections sections(exchange);
     for (const QPointer<PropertyWidgetItem>& item : items) {
         if (!item)
             continue;
-        const std::wstring section = trimmed(item->section());
-        if (!section.empty()) {
-            pliv::PropExchangeSection sectionExchange(exchange->OpenSection(section));
-            if (&sectionExchange)
-                item->DoValueExchange(&sectionExchange);
-        } else if (!pliv::StringUtils::Trim(item->propName(), nullptr).empty()) {
+        const std::wstring& section = PropertyWidgetItemAccess::section(*item);
+        if (!isBlank(section)) {
+            std::wstring trimmedSection;
+            if (needsTrim(section))
+                trimmedSection = pliv::StringUtils::Trim(section, nullptr);
+            pliv::IPropExchange* sectionExchange = sections.open(trimmedSection.empty() ? section : trimmedSection);
+            if (sectionExchange)
+                item->DoValueExchange(sectionExchange);
+            sections.done();
+        } else if (!isBlank(PropertyWidgetItemAccess::propName(*item))) {
             item->DoValueExchange(exchange);
         }
     }

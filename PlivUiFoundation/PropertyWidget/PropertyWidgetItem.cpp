@@ -103,9 +103,9 @@ void PropertyWidgetItem::DoPropExchange(pliv::IPropExchange* exchange)
     // Choices are only ever read: a storing archive has no constraint sections to visit.
     if (!exchange->IsLoading())
         return;
-    QPropertyWidgetItemConstraints* list = constraints();
-    pliv::PropExchangeHelpers::forEachSection(exchange, constraintsPath,
-                                              [list](pliv::IPropExchange* section) { readConstraint(section, list); });
+    // The list is made only for an item that has choices: most have none.
+    pliv::PropExchangeHelpers::forEachSection(
+        exchange, constraintsPath, [this](pliv::IPropExchange* section) { readConstraint(section, constraints()); });
 }
 
 void PropertyWidgetItem::DoValueExchange(pliv::IPropExchange* exchange)

@@ -48,6 +48,7 @@ public:
     virtual void DoValueExchange(pliv::IPropExchange* exchange);
 
 private:
+    friend struct PropertyWidgetItemAccess;
     std::wstring m_section;
     std::wstring m_propName;
 };

@@ -2,6 +2,7 @@
 
 #include "PlivUiFoundation/PropertyWidget/ItemPainting_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
@@ -196,6 +197,14 @@ void PropertyWidgetItemBool::DoPropExchange(pliv::IPropExchange* exchange)
     PropertyWidgetItem::DoPropExchange(exchange);
     if (!exchange)
         return;
+    // Without the entry in the library's own archive, the texts would come back as they are
+    // and the split below would change nothing, unless one of them holds a comma.
+    const auto archive = pliv::PropExchangeHelpers::loadingTarget(exchange);
+    if (archive && !pliv::XmlPropExchangeAccess::find(archive, trueFalseTextKey)
+        && !m_trueText.contains(QLatin1Char(',')) && !m_falseText.contains(QLatin1Char(','))) {
+        PX_Value(exchange, checkBoxStyleKey, m_checkBoxStyle);
+        return;
+    }
     QString texts = m_trueText + QLatin1Char(',') + m_falseText;
     PX_Value(exchange, trueFalseTextKey, texts);
     PX_Value(exchange, checkBoxStyleKey, m_checkBoxStyle);
@@ -213,7 +222,7 @@ void PropertyWidgetItemBool::DoPropExchange(pliv::IPropExchange* exchange)
 void PropertyWidgetItemBool::DoValueExchange(pliv::IPropExchange* exchange)
 {
     bool flag = value().toBool();
-    if (pliv::PropExchangeHelpers::exchangeValue(exchange, propName(), flag, false, true))
+    if (pliv::PropExchangeHelpers::exchangeValue(exchange, PropertyWidgetItemAccess::propName(*this), flag, false, true))
         QPropertyWidgetItem::setValue(QVariant(flag));
 }
 

@@ -2,6 +2,7 @@
 
 #include "PlivUiFoundation/PropertyWidget/ItemPainting_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
 #include "PlivUiFoundation/QWidget/QColorComboBox.h"
 #include "PlivUiFoundation/QtUtils.h"
 
@@ -68,6 +69,6 @@ void PropertyWidgetItemColor::DoPropExchange(pliv::IPropExchange* exchange)
 void PropertyWidgetItemColor::DoValueExchange(pliv::IPropExchange* exchange)
 {
     QColor colour = value().value<QColor>();
-    if (pliv::PropExchangeHelpers::exchangeValue(exchange, propName(), colour, QColor(0, 0, 0), QColor(1, 1, 1)))
+    if (pliv::PropExchangeHelpers::exchangeValue(exchange, PropertyWidgetItemAccess::propName(*this), colour, QColor(0, 0, 0), QColor(1, 1, 1)))
         QPropertyWidgetItem::setValue(QVariant(colour));
 }

@@ -2,6 +2,7 @@
 
 #include "PlivUiFoundation/Platform/StringUtil.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
 
 #include <QtWidgets/QDoubleSpinBox>
 
@@ -155,6 +156,6 @@ void PropertyWidgetItemDouble::DoPropExchange(pliv::IPropExchange* exchange)
 void PropertyWidgetItemDouble::DoValueExchange(pliv::IPropExchange* exchange)
 {
     double number = value().toDouble();
-    if (pliv::PropExchangeHelpers::exchangeValue(exchange, propName(), number, 0.0, 1.0))
+    if (pliv::PropExchangeHelpers::exchangeValue(exchange, PropertyWidgetItemAccess::propName(*this), number, 0.0, 1.0))
         QPropertyWidgetItem::setValue(QVariant(number));
 }

@@ -1,6 +1,7 @@
 #include "PropertyWidgetItemEnum.h"
 
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
 
 PropertyWidgetItemEnum::PropertyWidgetItemEnum()
 {
@@ -28,6 +29,6 @@ void PropertyWidgetItemEnum::DoPropExchange(pliv::IPropExchange* exchange)
 void PropertyWidgetItemEnum::DoValueExchange(pliv::IPropExchange* exchange)
 {
     int number = value().toInt();
-    if (pliv::PropExchangeHelpers::exchangeValue(exchange, propName(), number, 0, 1))
+    if (pliv::PropExchangeHelpers::exchangeValue(exchange, PropertyWidgetItemAccess::propName(*this), number, 0, 1))
         QPropertyWidgetItem::setValue(QVariant(number));
 }

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void whereValuesAreKept();
     void mismatchedValueArchiveChangesNothing();
     void gridEmptiedWhileLoading();
+    void itemsOfOneSectionShareIt();
+    void archiveReloadedWhileLoading();
     void clickOnCheckBoxCellTogglesOnce();
     void largeSheetRoundTrip();
 };
@@ -406,6 +408,43 @@ void tst_PropertyWidget::gridEmptiedWhileLoading()
     sheet.DoValueExchange(&values);
     QCOMPARE(changes, 1);
     QVERIFY(sheet.categories().isEmpty());
+}
+
+void tst_PropertyWidget::itemsOfOneSectionShareIt()
+{
+    PropertyWidget sheet;
+    QVERIFY(build(sheet, sheetXml(R"(<Category Caption="A"><PropertyItem Section="S" PropName="a"/>
+        <PropertyItem Section="T" PropName="b"/><PropertyItem Section=" S" PropName="c"/>
+        <PropertyItem Section="S" PropName="d"/></Category>)")));
+    const QList<QPropertyWidgetItem*> items = sheet.categories().at(0)->children();
+    for (int i = 0; i < items.size(); ++i)
+        items.at(i)->setValue(QString::number(i + 1));
+    pliv::XmlPropExchange values;
+    sheet.DoValueExchange(&values);
+    QCOMPARE(values.data().count("<S "), 1);
+    values.setLoading(true);
+    QCOMPARE(loadedString(&values, L"S", L"a"), QStringLiteral("1"));
+    QCOMPARE(loadedString(&values, L"T", L"b"), QStringLiteral("2"));
+    QCOMPARE(loadedString(&values, L"S", L"c"), QStringLiteral("3"));
+    QCOMPARE(loadedString(&values, L"S", L"d"), QStringLiteral("4"));
+}
+
+void tst_PropertyWidget::archiveReloadedWhileLoading()
+{
+    PropertyWidget sheet;
+    QVERIFY(build(sheet, sheetXml(R"(<Category Caption="A"><PropertyItem Section="S" PropName="a"/>
+        <PropertyItem Section="S" PropName="b"/><PropertyItem Section="S" PropName="c"/></Category>)")));
+    pliv::XmlPropExchange values;
+    QVERIFY(values.loadData(R"(<PropExchange><S a="1" b="2" c="3"/></PropExchange>)"));
+    // Every item reads the tree the archive holds when its turn comes.
+    connect(sheet.view(), &QPropertyWidgetView::valueChanged, &sheet, [&values] {
+        values.loadData(R"(<PropExchange><S b="20"/><S c="wrong"/></PropExchange>)");
+    });
+    sheet.DoValueExchange(&values);
+    const QList<QPropertyWidgetItem*> items = sheet.categories().at(0)->children();
+    QCOMPARE(items.at(0)->value(), QVariant(QStringLiteral("1")));
+    QCOMPARE(items.at(1)->value(), QVariant(QStringLiteral("20")));
+    QCOMPARE(items.at(2)->value(), QVariant());
 }
 
 void tst_PropertyWidget::clickOnCheckBoxCellTogglesOnce()
