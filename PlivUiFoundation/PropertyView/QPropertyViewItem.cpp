@@ -50,6 +50,58 @@ QString QPropertyViewItemPrivate::valueText(const QVariant& value)
     return text;
 }
 
+namespace {
+
+// Types whose equal values always have equal texts. Reals only away from zero: 0 and -0 are
+// equal but written differently.
+bool equalMeansSameText(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+    case QMetaType::QPoint:
+    case QMetaType::QSize:
+    case QMetaType::QRect:
+    case QMetaType::QSizePolicy:
+    case QMetaType::QColor:
+        return true;
+    case QMetaType::Double:
+        return value.toDouble() != 0;
+    case QMetaType::Float:
+        return value.toFloat() != 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool QPropertyViewItemPrivate::valueTextChanged(const QPropertyViewItem* item)
+{
+    const QVariant now = item->data();
+    // Walking a large tree for changes compares mostly unchanged values: settle those without
+    // making two texts.
+    const QVariant& before = item->initialValue;
+    if (now.userType() == before.userType() && equalMeansSameText(now) && now == before)
+        return false;
+    return valueText(before) != valueText(now);
+}
+
+void QPropertyViewItemPrivate::prefetch(const QPropertyViewItem* item)
+{
+#if defined(__GNUC__)
+    const char* bytes = reinterpret_cast<const char*>(item);
+    for (size_t offset = 0; offset < sizeof(QPropertyViewItem); offset += 64)
+        __builtin_prefetch(bytes + offset);
+#else
+    Q_UNUSED(item)
+#endif
+}
+
 const QPropertyViewItemProperty* QPropertyViewItemProperty::find(const QObject* obj, const QString& name)
 {
     QMetaProperty metaProperty;

@@ -71,6 +71,10 @@ public:
     /** The one-line text the property view shows for a value; false when it has none. */
     static bool valueText(const QVariant& value, QString& text);
     static QString valueText(const QVariant& value);
+    /** Whether \a item's value text differs from the one of its value at construction. */
+    static bool valueTextChanged(const QPropertyViewItem* item);
+    /** Hints that \a item is about to be read. */
+    static void prefetch(const QPropertyViewItem* item);
 
     /** \a item is in its parent's children (an item made for a parent is not, until added). */
     static bool isLinked(const QPropertyViewItem* item);

@@ -785,10 +785,20 @@ void QPropertyViewModel::getChangedItemNameValues(const QPropertyViewItem* top, 
                                                   const QPropertyViewItem* item,
                                                   std::map<QString, QVariant>& values, bool tcl) const
 {
-    for (const QPropertyViewItem* c : itemChildren(const_cast<QPropertyViewItem*>(item), false)) {
-        if (numItemChildren(const_cast<QPropertyViewItem*>(c), false) > 0) {
+    const std::vector<QPropertyViewItem*>& children = itemChildren(const_cast<QPropertyViewItem*>(item), false);
+    // A large tree's items are far apart in memory: ask for the next ones while this one is
+    // compared, so the walk does not wait for memory at every item.
+    const size_t ahead = 4;
+    for (size_t i = 0; i < std::min(children.size(), ahead); ++i)
+        QPropertyViewItemPrivate::prefetch(children[i]);
+    for (size_t i = 0; i < children.size(); ++i) {
+        const QPropertyViewItem* c = children[i];
+        if (i + ahead < children.size())
+            QPropertyViewItemPrivate::prefetch(children[i + ahead]);
+        // An item without children has no visible ones either: leaves skip the visibility rule.
+        if (c->numChildren() > 0 && numItemChildren(const_cast<QPropertyViewItem*>(c), false) > 0) {
             getChangedItemNameValues(top, obj, c, values, tcl);
-        } else if (c->isEditable() && (!obj || c->object() == obj) && c->initStr() != c->dataStr()) {
+        } else if (c->isEditable() && (!obj || c->object() == obj) && QPropertyViewItemPrivate::valueTextChanged(c)) {
             addNameValue(top, c, values, tcl);
         }
     }

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void modelDeletedOnReset();
     void removeAndClear();
     void changedValues();
+    void changedValueTexts_data();
+    void changedValueTexts();
     void heldValues();
     void roles();
     void valueColumnHasNoChildren();
@@ -394,6 +396,40 @@ void tst_PropertyViewModel::changedValues()
     std::map<QString, QVariant> none;
     model->getChangedNameValues(gadget.get(), none, false);
     QVERIFY(none.empty());
+}
+
+// A value counts as changed exactly when its text does, whatever the walk compares first.
+void tst_PropertyViewModel::changedValueTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("start");
+    QTest::addColumn<QVariant>("end");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("zero to minus zero") << "ratio" << QVariant(0.0) << QVariant(-0.0) << false; // both "0"
+    QTest::newRow("same real") << "ratio" << QVariant(1.5) << QVariant(1.5) << false;
+    QTest::newRow("other real") << "ratio" << QVariant(1.5) << QVariant(1.25) << true;
+    QTest::newRow("same text") << "label" << QVariant("a") << QVariant("a") << false;
+    QTest::newRow("other text") << "label" << QVariant("a") << QVariant("b") << true;
+    QTest::newRow("same colour") << "color" << QVariant(QColor(Qt::red)) << QVariant(QColor(Qt::red)) << false;
+    QTest::newRow("other colour") << "color" << QVariant(QColor(Qt::red)) << QVariant(QColor(Qt::blue)) << true;
+    QTest::newRow("same user value") << "tag" << QVariant() << QVariant() << false;
+}
+
+void tst_PropertyViewModel::changedValueTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, start);
+    QFETCH(QVariant, end);
+    QFETCH(bool, changed);
+    const QByteArray property = name.toLatin1();
+    if (start.isValid())
+        QVERIFY(gadget->setProperty(property, start));
+    add(QStringLiteral("G"), name);
+    if (end.isValid())
+        QVERIFY(gadget->setProperty(property, end));
+    std::map<QString, QVariant> values;
+    model->getChangedNameValues(values, false);
+    QCOMPARE(values.count(QStringLiteral("G.") + name), size_t(changed ? 1 : 0));
 }
 
 void tst_PropertyViewModel::heldValues()
