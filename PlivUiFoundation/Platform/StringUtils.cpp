@@ -1,5 +1,7 @@
 #include "StringUtils.h"
 
+#include "PlivUiFoundation/Platform/WideText_p.h"
+
 #include <QtCore/QString>
 
 namespace pliv {
@@ -7,7 +9,7 @@ namespace StringUtils {
 
 std::string WStringToString(const std::wstring& text)
 {
-    return QString::fromStdWString(text).toStdString();
+    return WideText::fromWide(text).toStdString();
 }
 
 std::wstring Trim(const std::wstring& text, const wchar_t* chars)

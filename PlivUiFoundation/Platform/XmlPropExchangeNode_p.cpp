@@ -1,6 +1,7 @@
 #include "XmlPropExchangeNode_p.h"
 
 #include "XmlPropExchangeCodec_p.h"
+#include "WideText_p.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ std::wstring XmlPropExchangeText::toWide() const
 
 QString XmlPropExchangeText::toQString() const
 {
-    return plain ? encoded : QString::fromStdWString(XmlPropExchangeCodec::decodeText(encoded));
+    return plain ? encoded : WideText::fromWide(XmlPropExchangeCodec::decodeText(encoded));
 }
 
 bool XmlPropExchangeText::equalsEncoded(const wchar_t* text, size_t size) const

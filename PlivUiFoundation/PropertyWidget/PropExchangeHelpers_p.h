@@ -2,6 +2,7 @@
 #define PLIVUIFOUNDATION_PROPERTYWIDGET_PROPEXCHANGEHELPERS_P_H
 
 #include "PlivUiFoundation/Platform/PropExchangeSection.h"
+#include "PlivUiFoundation/Platform/WideText_p.h"
 #include "PlivUiFoundation/Platform/XmlPropExchangeAccess_p.h"
 #include "PlivUiFoundation/Platform/XmlPropExchangeValues_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeWidgetUtils.h"
@@ -16,48 +17,8 @@
 namespace pliv {
 namespace PropExchangeHelpers {
 
-// True when text holds only characters of the basic plane that are not surrogates, and does
-// not begin with U+FEFF (which QString::fromStdWString drops as a byte order mark): then each
-// wide character is one QChar as it stands, both ways.
-inline bool isBasicText(const std::wstring& text)
-{
-    if (!text.empty() && text.front() == L'\xFEFF')
-        return false;
-    for (const wchar_t unit : text) {
-        const char32_t c = static_cast<char32_t>(unit);
-        if (c >= 0x10000 || (c >= 0xD800 && c < 0xE000))
-            return false;
-    }
-    return true;
-}
-
-// The same for text that is a QString: then its wide form is basic text.
-inline bool isBasicText(const QString& text)
-{
-    if (!text.isEmpty() && text.front() == QChar(0xFEFF))
-        return false;
-    for (const QChar c : text) {
-        if (c.isSurrogate())
-            return false;
-    }
-    return true;
-}
-
-// QString::fromStdWString, without its detour through a text codec for basic text, and
-// without its one loss: it reads a leading U+FEFF as a byte order mark and drops it, where a
-// stored value must keep every character.
-inline QString fromWide(const std::wstring& text)
-{
-    if (!text.empty() && text.front() == L'\xFEFF')
-        return QChar(0xFEFF) + fromWide(text.substr(1));
-    if (!isBasicText(text))
-        return QString::fromStdWString(text);
-    QString out(static_cast<int>(text.size()), Qt::Uninitialized);
-    QChar* units = out.data();
-    for (size_t i = 0; i < text.size(); ++i)
-        units[i] = QChar(static_cast<ushort>(text[i]));
-    return out;
-}
+using WideText::fromWide;
+using WideText::isBasicText;
 
 // Calls visit(IPropExchange*) for every section under path, in archive order.
 template <typename Visit>

@@ -1,5 +1,6 @@
 #include "MemoryArchive.h"
 
+#include "PlivUiFoundation/Platform/StringUtils.h"
 #include "PlivUiFoundation/Platform/XmlPropExchange.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeWidgetUtils.h"
 #include "PlivUiFoundation/QWidget/QColorComboBox.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void stringRoundTrip();
     void stringLoadsAsQtConverts_data();
     void stringLoadsAsQtConverts();
+    void leadingByteOrderMarkKept_data();
     void leadingByteOrderMarkKept();
     void colourStoresRgbText();
     void colourLoad_data();
@@ -85,16 +87,34 @@ void tst_PropExchangeWidgetUtils::stringLoadsAsQtConverts()
     QCOMPARE(loaded, QString::fromStdWString(stored));
 }
 
-// Qt's own conversion drops a leading U+FEFF as a byte order mark; a loaded value keeps it.
+void tst_PropExchangeWidgetUtils::leadingByteOrderMarkKept_data()
+{
+    QTest::addColumn<std::wstring>("stored");
+    QTest::newRow("plain") << std::wstring(L"\xFEFF\xFEFFtext");
+    // Held escaped in the archive's tree, so it is decoded on the way out.
+    QTest::newRow("escaped") << std::wstring(L"\xFEFF_x0041_\x01");
+}
+
+// Qt's own conversion drops a leading U+FEFF as a byte order mark; a loaded value keeps it,
+// whether it was stored in this archive or read from a document.
 void tst_PropExchangeWidgetUtils::leadingByteOrderMarkKept()
 {
+    QFETCH(std::wstring, stored);
+    const QString expected = QString::fromStdWString(L"x" + stored).mid(1);
+    QCOMPARE(expected.front(), QChar(0xFEFF));
     pliv::XmlPropExchange archive;
-    std::wstring value = L"\xFEFF\xFEFFtext";
+    std::wstring value = stored;
     archive.ExchangeString(L"Text", value);
+    pliv::XmlPropExchange reloaded;
+    QVERIFY(reloaded.loadData(archive.data()));
     archive.setLoading(true);
-    QString loaded;
-    PX_Value(&archive, L"Text", loaded);
-    QCOMPARE(loaded, QString(QChar(0xFEFF)) + QChar(0xFEFF) + QStringLiteral("text"));
+    for (pliv::XmlPropExchange* source : {&archive, &reloaded}) {
+        QString loaded;
+        PX_Value(source, L"Text", loaded);
+        QCOMPARE(loaded, expected);
+    }
+    // Compared as bytes: QString::fromUtf8 would drop a leading byte order mark in turn.
+    QCOMPARE(QByteArray::fromStdString(pliv::StringUtils::WStringToString(stored)), expected.toUtf8());
 }
 
 void tst_PropExchangeWidgetUtils::colourStoresRgbText()
