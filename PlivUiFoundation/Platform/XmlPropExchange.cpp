@@ -144,7 +144,7 @@ std::vector<NodePtr> sectionsUnder(const XmlPropExchangeNode& node, const std::w
             for (const XmlPropExchangeNode* parent : parents) {
                 for (const NodePtr& child : parent->children) {
                     if (child->name.equals(path.data() + begin, end - begin))
-                        found.push_back(child);
+                        found.push_back(XmlPropExchangeNode::share(child));
                 }
             }
             parents.clear();

@@ -42,7 +42,7 @@ XmlPropExchangeText readText(const QStringRef& text)
 // the tags is layout and ignored; other text (character references, CDATA included) counts.
 struct OpenElement
 {
-    XmlPropExchangeNode::Ptr node;
+    XmlPropExchangeNode* node;
     QString allText;
     QString significantText;
     bool hasAnyText = false;
@@ -130,28 +130,29 @@ bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node, NameCach
     return true;
 }
 
-bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open, NameCache& names)
+bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open, NameCache& names,
+                  XmlPropExchangeNodeStore& store)
 {
-    XmlPropExchangeNode::Ptr node;
+    XmlPropExchangeNode* node;
     if (open.empty()) {
         if (reader.name() != RootElement) {
             reader.raiseError(QStringLiteral("the root element is \"%1\", expected \"%2\"")
                                   .arg(reader.name(), RootElement));
             return false;
         }
-        node = std::make_shared<XmlPropExchangeNode>();
+        node = store.make(XmlPropExchangeText());
     } else {
         if (open.size() >= size_t(MaxDepth)) {
             reader.raiseError(QStringLiteral("sections are nested deeper than %1 levels").arg(MaxDepth));
             return false;
         }
-        node = std::make_shared<XmlPropExchangeNode>(names.name(reader.name()).first);
-        open.back().node->appendChild(node);
+        node = store.make(names.name(reader.name()).first);
+        open.back().node->appendChild(XmlPropExchangeNodeStore::held(node));
         open.back().hasChildren = true;
     }
     if (!addAttributes(reader, *node, names))
         return false;
-    open.push_back(OpenElement{std::move(node), {}, {}, false, false, false});
+    open.push_back(OpenElement{node, {}, {}, false, false, false});
     return true;
 }
 
@@ -171,7 +172,8 @@ XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
     reader.setNamespaceProcessing(false);
     std::vector<OpenElement> open;
     NameCache names;
-    XmlPropExchangeNode::Ptr root;
+    const auto store = std::make_shared<XmlPropExchangeNodeStore>();
+    XmlPropExchangeNode* root = nullptr;
     while (!reader.atEnd() && !reader.hasError()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
@@ -182,7 +184,7 @@ XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
             reader.raiseError(QStringLiteral("entity references are not allowed"));
             break;
         case QXmlStreamReader::StartElement:
-            startElement(reader, open, names);
+            startElement(reader, open, names, *store);
             break;
         case QXmlStreamReader::Characters:
             if (!open.empty())
@@ -199,7 +201,7 @@ XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
             break;
         }
     }
-    return reader.hasError() ? nullptr : root;
+    return reader.hasError() || !root ? nullptr : store->shared(root);
 }
 
 // ---- writing -------------------------------------------------------------------------------

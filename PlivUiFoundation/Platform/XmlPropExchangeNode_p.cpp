@@ -79,6 +79,11 @@ size_t XmlPropExchangeText::hashOf(const std::wstring& text)
 
 // ---- nodes ---------------------------------------------------------------------------------
 
+XmlPropExchangeNode::XmlPropExchangeNode(XmlPropExchangeText sectionName, XmlPropExchangeNodeStore* owner)
+    : name(std::move(sectionName)), values(owner->resource()), store(owner)
+{
+}
+
 // Releases deep trees without deep recursion: untrusted input and long section chains must
 // not exhaust the stack.
 XmlPropExchangeNode::~XmlPropExchangeNode()
@@ -87,6 +92,7 @@ XmlPropExchangeNode::~XmlPropExchangeNode()
     while (!pending.empty()) {
         Ptr node = std::move(pending.back());
         pending.pop_back();
+        // A store's sections are held by the store (use_count() 0) and released with it.
         if (node.use_count() == 1) {
             for (Ptr& child : node->children)
                 pending.push_back(std::move(child));
@@ -198,13 +204,20 @@ XmlPropExchangeNode::Ptr XmlPropExchangeNode::firstChild(const std::wstring& chi
     if (children.size() < IndexThreshold || !m_indexes) {
         for (const Ptr& child : children) {
             if (child->name.equals(childName))
-                return child;
+                return share(child);
         }
         return nullptr;
     }
     const size_t at = m_indexes->children.find(XmlPropExchangeText::hashOf(childName),
                                                [&](size_t i) { return children[i]->name.equals(childName); });
-    return at == NameIndex::npos ? nullptr : children[at];
+    return at == NameIndex::npos ? nullptr : share(children[at]);
+}
+
+XmlPropExchangeNode::Ptr XmlPropExchangeNode::share(const Ptr& child)
+{
+    if (child && child.use_count() == 0 && child->store)
+        return child->store->shared(child.get());
+    return child;
 }
 
 void XmlPropExchangeNode::appendChild(Ptr child)
@@ -224,6 +237,26 @@ void XmlPropExchangeNode::appendChild(Ptr child)
     } else if (children.size() > IndexThreshold) {
         indexChild(children.size() - 1);
     }
+}
+
+// ---- the store -----------------------------------------------------------------------------
+
+XmlPropExchangeNodeStore::~XmlPropExchangeNodeStore()
+{
+    // Each section releases only what it holds itself; the store's own are released here.
+    for (auto it = m_nodes.rbegin(); it != m_nodes.rend(); ++it)
+        (*it)->~XmlPropExchangeNode();
+}
+
+XmlPropExchangeNode* XmlPropExchangeNodeStore::make(XmlPropExchangeText sectionName)
+{
+    // Room first, so that a node is never made without being listed for release.
+    if (m_nodes.size() == m_nodes.capacity())
+        m_nodes.reserve(std::max<size_t>(64, 2 * m_nodes.capacity()));
+    void* place = m_resource.allocate(sizeof(XmlPropExchangeNode), alignof(XmlPropExchangeNode));
+    auto* node = new (place) XmlPropExchangeNode(std::move(sectionName), this);
+    m_nodes.push_back(node);
+    return node;
 }
 
 } // namespace pliv

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,9 +55,14 @@ private:
     bool equalsEncoded(const wchar_t* text, size_t size) const;
 };
 
+class XmlPropExchangeNodeStore;
+
 // One section of an XML archive: its values in archive order (the empty name is the element
 // text) and its child sections in archive order, each with an index for O(1) lookup by name.
-// Children are shared so that section handles keep their part of the tree alive.
+// Children are shared so that section handles keep their part of the tree alive. A section
+// read from a document lives in the document's store (see below); its children from the
+// same store are held without a reference of their own, and share() makes the reference
+// that keeps the whole store alive.
 struct XmlPropExchangeNode
 {
     using Ptr = std::shared_ptr<XmlPropExchangeNode>;
@@ -68,9 +74,10 @@ struct XmlPropExchangeNode
     };
 
     explicit XmlPropExchangeNode(XmlPropExchangeText sectionName = XmlPropExchangeText())
-        : name(std::move(sectionName))
+        : name(std::move(sectionName)), values(std::pmr::new_delete_resource())
     {
     }
+    XmlPropExchangeNode(XmlPropExchangeText sectionName, XmlPropExchangeNodeStore* owner);
     XmlPropExchangeNode(const XmlPropExchangeNode&) = delete;
     XmlPropExchangeNode& operator=(const XmlPropExchangeNode&) = delete;
     ~XmlPropExchangeNode();
@@ -84,10 +91,13 @@ struct XmlPropExchangeNode
     // The first child section with that name, or null.
     Ptr firstChild(const std::wstring& childName) const;
     void appendChild(Ptr child);
+    // A reference to child that keeps it alive, whether it is held on its own or by a store.
+    static Ptr share(const Ptr& child);
 
     XmlPropExchangeText name;
-    std::vector<Value> values;
+    std::pmr::vector<Value> values;
     std::vector<Ptr> children;
+    XmlPropExchangeNodeStore* store = nullptr;
 
 private:
     XmlPropExchangeText* findValue(const std::wstring& key);
@@ -129,6 +139,31 @@ private:
     };
     Indexes& indexes();
     std::unique_ptr<Indexes> m_indexes;
+};
+
+// The sections of one document, and their value lists, in a few large blocks freed together:
+// one allocation per section and one per value list cost more than reading the element did,
+// and scattered them over the heap. Sections added later through the interface are made on
+// their own as before. The store lives while anything refers to one of its sections.
+class XmlPropExchangeNodeStore : public std::enable_shared_from_this<XmlPropExchangeNodeStore>
+{
+public:
+    XmlPropExchangeNodeStore() = default;
+    XmlPropExchangeNodeStore(const XmlPropExchangeNodeStore&) = delete;
+    XmlPropExchangeNodeStore& operator=(const XmlPropExchangeNodeStore&) = delete;
+    ~XmlPropExchangeNodeStore();
+
+    // A section held by the store; parent->appendChild(held(node)) links it without a reference.
+    XmlPropExchangeNode* make(XmlPropExchangeText sectionName);
+    static XmlPropExchangeNode::Ptr held(XmlPropExchangeNode* node) { return XmlPropExchangeNode::Ptr(XmlPropExchangeNode::Ptr(), node); }
+    // A reference to node, one of the store's, that keeps the store alive.
+    XmlPropExchangeNode::Ptr shared(XmlPropExchangeNode* node) { return XmlPropExchangeNode::Ptr(shared_from_this(), node); }
+
+    std::pmr::memory_resource* resource() { return &m_resource; }
+
+private:
+    std::pmr::monotonic_buffer_resource m_resource{std::pmr::new_delete_resource()};
+    std::vector<XmlPropExchangeNode*> m_nodes;
 };
 
 } // namespace pliv

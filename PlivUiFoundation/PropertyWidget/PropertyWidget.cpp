@@ -48,7 +48,13 @@ PropertyWidgetItem* createItem(pliv::IPropExchange* section, ClassNames& classNa
     // Made once: a wide literal passed as std::wstring allocates on every call.
     static const std::wstring classKey(L"Class");
     QString className = QStringLiteral("PropertyWidgetItem");
-    pliv::PropExchangeUtils::PX_Value(section, classKey, className);
+    // Only looked at, never kept: the archive's own text serves without a copy.
+    const auto archive = pliv::PropExchangeHelpers::loadingTarget(section);
+    const pliv::XmlPropExchangeText* stored = archive ? pliv::XmlPropExchangeAccess::find(archive, classKey) : nullptr;
+    if (stored && stored->plain)
+        className = stored->encoded;
+    else
+        pliv::PropExchangeUtils::PX_Value(section, classKey, className);
     PropertyWidgetItem* item = classNames.create(className);
     if (item)
         item->DoPropExchange(section);

@@ -123,7 +123,9 @@ void PropertyWidgetItemDouble::setEditorData(QWidget* editor, const QVariant& va
 
 QString PropertyWidgetItemDouble::valueToDisplayText(const QVariant& value) const
 {
-    return QString::fromStdWString(sevo::StringUtil::FormatWString(m_displayFormat, value.toDouble()));
+    // One format for every item: held per item, it cost each one an allocation.
+    static const std::wstring displayFormat(L"%.3f");
+    return QString::fromStdWString(sevo::StringUtil::FormatWString(displayFormat, value.toDouble()));
 }
 
 QVariant PropertyWidgetItemDouble::valueFromDisplayText(const QString& text) const

@@ -52,7 +52,6 @@ protected:
     QVariant valueFromDisplayText(const QString& text) const override;
 
 private:
-    std::wstring m_displayFormat = L"%.3f";
     bool m_allowZero = true;
     bool m_allowNegative = true;
     double m_minimum = -1e50;
