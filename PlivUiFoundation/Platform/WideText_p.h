@@ -23,8 +23,8 @@ inline bool isBasicText(const std::wstring& text)
     return true;
 }
 
-// The same for text that is a QString: then its wide form is basic text.
-inline bool isBasicText(const QString& text)
+// The same for text in QChars: then its wide form is basic text.
+inline bool isBasicText(QStringView text)
 {
     if (!text.isEmpty() && text.front() == QChar(0xFEFF))
         return false;

@@ -31,10 +31,11 @@ XmlPropExchangeText readText(const QString& text)
     return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeText(text));
 }
 
-XmlPropExchangeText readText(const QStringRef& text)
+// Plain values are copied into the document's store rather than each into a string of its own.
+XmlPropExchangeText readText(const QStringRef& text, XmlPropExchangeNodeStore& store)
 {
     if (XmlPropExchangeCodec::isPlain(text.constData(), text.size()))
-        return XmlPropExchangeText(text.toString(), true);
+        return store.text(text.constData(), text.size(), true);
     return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeText(text));
 }
 
@@ -68,6 +69,8 @@ bool addText(QXmlStreamReader& reader, OpenElement& element)
 class NameCache
 {
 public:
+    explicit NameCache(XmlPropExchangeNodeStore& store) : m_store(store) {}
+
     // The name and the slot to pass to value().
     std::pair<XmlPropExchangeText, size_t> name(const QStringRef& name)
     {
@@ -89,13 +92,13 @@ public:
     XmlPropExchangeText value(size_t slot, const QStringRef& value)
     {
         if (slot >= m_names.size())
-            return readText(value);
+            return readText(value, m_store);
         Entry& entry = m_names[slot];
         for (const XmlPropExchangeText& known : entry.recent) {
             if (known.sameEncoding(value))
                 return known;
         }
-        XmlPropExchangeText text = readText(value);
+        XmlPropExchangeText text = readText(value, m_store);
         entry.recent[entry.nextRecent] = text;
         entry.nextRecent = (entry.nextRecent + 1) % RecentValues;
         return text;
@@ -110,6 +113,7 @@ private:
         XmlPropExchangeText recent[RecentValues];
         size_t nextRecent;
     };
+    XmlPropExchangeNodeStore& m_store;
     std::vector<Entry> m_names;
     size_t m_next = 0;
 };
@@ -171,8 +175,8 @@ XmlPropExchangeNode::Ptr parse(QXmlStreamReader& reader)
 {
     reader.setNamespaceProcessing(false);
     std::vector<OpenElement> open;
-    NameCache names;
     const auto store = std::make_shared<XmlPropExchangeNodeStore>();
+    NameCache names(*store);
     XmlPropExchangeNode* root = nullptr;
     while (!reader.atEnd() && !reader.hasError()) {
         switch (reader.readNext()) {
@@ -220,7 +224,7 @@ bool isWhitespaceOnly(const QString& text)
 // there goes as references too.
 void writeText(QXmlStreamWriter& writer, const XmlPropExchangeText& value, bool besideChildren)
 {
-    const QString& text = value.encoded;
+    const QString text = value.encoded();
     if (text.isEmpty()) {
         writer.writeCDATA(QString()); // keeps an empty value distinct from no value
         return;
@@ -244,7 +248,7 @@ void writeStart(QXmlStreamWriter& writer, const XmlPropExchangeNode& node, bool 
     writer.writeStartElement(isRoot ? RootElement : XmlPropExchangeCodec::encodeName(node.name.toWide()));
     for (const auto& value : node.values) {
         if (!value.name.isEmpty())
-            writer.writeAttribute(XmlPropExchangeCodec::encodeName(value.name.toWide()), value.text.encoded);
+            writer.writeAttribute(XmlPropExchangeCodec::encodeName(value.name.toWide()), value.text.encoded());
     }
 }
 

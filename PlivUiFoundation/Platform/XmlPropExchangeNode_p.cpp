@@ -27,9 +27,9 @@ size_t hashUnits(const Unit* data, size_t size)
     return h;
 }
 
-size_t hashOfQChars(const QString& text)
+size_t hashOfQChars(const QChar* data, int size)
 {
-    return hashUnits(reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size()));
+    return hashUnits(reinterpret_cast<const char16_t*>(data), size_t(size));
 }
 
 } // namespace
@@ -43,23 +43,30 @@ XmlPropExchangeText XmlPropExchangeText::fromWide(const std::wstring& text)
 
 std::wstring XmlPropExchangeText::toWide() const
 {
-    return plain ? encoded.toStdWString() : XmlPropExchangeCodec::decodeText(encoded);
+    if (!plain)
+        return XmlPropExchangeCodec::decodeText(encoded());
+    // Plain text holds one wide character in each unit.
+    const QChar* units = data();
+    std::wstring wide(size_t(size()), L'\0');
+    for (size_t i = 0; i < wide.size(); ++i)
+        wide[i] = wchar_t(units[i].unicode());
+    return wide;
 }
 
 QString XmlPropExchangeText::toQString() const
 {
-    return plain ? encoded : WideText::fromWide(XmlPropExchangeCodec::decodeText(encoded));
+    return plain ? encoded() : WideText::fromWide(XmlPropExchangeCodec::decodeText(encoded()));
 }
 
 bool XmlPropExchangeText::equalsEncoded(const wchar_t* text, size_t size) const
 {
-    return XmlPropExchangeCodec::decodeText(encoded).compare(0, std::wstring::npos, text, size) == 0;
+    return XmlPropExchangeCodec::decodeText(encoded()).compare(0, std::wstring::npos, text, size) == 0;
 }
 
 // Of the same length.
 bool XmlPropExchangeText::equalsPlain(const wchar_t* text, size_t size) const
 {
-    const QChar* units = encoded.constData();
+    const QChar* units = data();
     for (size_t i = 0; i < size; ++i) {
         if (char32_t(units[i].unicode()) != static_cast<char32_t>(text[i]))
             return false;
@@ -69,7 +76,7 @@ bool XmlPropExchangeText::equalsPlain(const wchar_t* text, size_t size) const
 
 size_t XmlPropExchangeText::hash() const
 {
-    return plain ? hashOfQChars(encoded) : hashOf(XmlPropExchangeCodec::decodeText(encoded));
+    return plain ? hashOfQChars(data(), size()) : hashOf(XmlPropExchangeCodec::decodeText(encoded()));
 }
 
 size_t XmlPropExchangeText::hashOf(const std::wstring& text)
@@ -156,12 +163,12 @@ XmlPropExchangeText* XmlPropExchangeNode::findValue(const XmlPropExchangeText& k
 {
     if (values.size() < IndexThreshold || !m_indexes) {
         for (Value& entry : values) {
-            if (entry.name.sameEncoding(key.encoded))
+            if (entry.name.sameEncoding(key))
                 return &entry.text;
         }
         return nullptr;
     }
-    const size_t at = m_indexes->values.find(key.hash(), [&](size_t i) { return values[i].name.sameEncoding(key.encoded); });
+    const size_t at = m_indexes->values.find(key.hash(), [&](size_t i) { return values[i].name.sameEncoding(key); });
     return at == NameIndex::npos ? nullptr : &values[at].text;
 }
 
@@ -227,7 +234,7 @@ void XmlPropExchangeNode::appendChild(Ptr child)
         const XmlPropExchangeText& childName = children[position]->name;
         const size_t hash = childName.hash();
         NameIndex& index = indexes().children;
-        const auto sameName = [&](size_t i) { return children[i]->name.sameEncoding(childName.encoded); };
+        const auto sameName = [&](size_t i) { return children[i]->name.sameEncoding(childName); };
         if (index.find(hash, sameName) == NameIndex::npos)
             index.insert(hash, position); // the first of a name stays
     };
@@ -257,6 +264,15 @@ XmlPropExchangeNode* XmlPropExchangeNodeStore::make(XmlPropExchangeText sectionN
     auto* node = new (place) XmlPropExchangeNode(std::move(sectionName), this);
     m_nodes.push_back(node);
     return node;
+}
+
+XmlPropExchangeText XmlPropExchangeNodeStore::text(const QChar* data, int size, bool plain)
+{
+    if (size == 0)
+        return XmlPropExchangeText(QString(), plain);
+    void* place = m_resource.allocate(size_t(size) * sizeof(QChar), alignof(QChar));
+    std::memcpy(place, data, size_t(size) * sizeof(QChar));
+    return XmlPropExchangeText::borrowed(static_cast<const QChar*>(place), size, plain);
 }
 
 } // namespace pliv

@@ -22,8 +22,22 @@ struct XmlPropExchangeText
 {
     XmlPropExchangeText() = default;
     // encoded must be the codec's text form of the wide string it stands for.
-    XmlPropExchangeText(QString encodedText, bool isPlain) : encoded(std::move(encodedText)), plain(isPlain) {}
+    XmlPropExchangeText(QString encodedText, bool isPlain) : plain(isPlain), m_string(std::move(encodedText)) {}
+    // The same, for text held elsewhere (a document's store) for as long as this text lives.
+    static XmlPropExchangeText borrowed(const QChar* encodedText, int size, bool isPlain)
+    {
+        XmlPropExchangeText text;
+        text.plain = isPlain;
+        text.m_borrowed = encodedText;
+        text.m_size = size;
+        return text;
+    }
     static XmlPropExchangeText fromWide(const std::wstring& text);
+
+    // The encoded form.
+    const QChar* data() const { return m_borrowed ? m_borrowed : m_string.constData(); }
+    int size() const { return m_borrowed ? m_size : m_string.size(); }
+    QString encoded() const { return m_borrowed ? QString(m_borrowed, m_size) : m_string; }
 
     std::wstring toWide() const;
     // The decoded text as a QString (characters beyond UTF-16 as QString::fromStdWString makes them).
@@ -32,27 +46,29 @@ struct XmlPropExchangeText
     // Plain text of another length is told apart inline: most names compared differ in length.
     bool equals(const wchar_t* text, size_t size) const
     {
-        return plain ? size_t(encoded.size()) == size && equalsPlain(text, size) : equalsEncoded(text, size);
+        return plain ? size_t(this->size()) == size && equalsPlain(text, size) : equalsEncoded(text, size);
     }
-    bool isEmpty() const { return encoded.isEmpty(); }
+    bool isEmpty() const { return size() == 0; }
     // Whether the encodings are equal, inline: most names and values compared differ in length.
     bool sameEncoding(const QChar* text, int size) const
     {
-        return encoded.size() == size
-            && (size == 0 || std::memcmp(encoded.constData(), text, size_t(size) * sizeof(QChar)) == 0);
+        return this->size() == size && (size == 0 || std::memcmp(data(), text, size_t(size) * sizeof(QChar)) == 0);
     }
-    bool sameEncoding(const QString& text) const { return sameEncoding(text.constData(), text.size()); }
+    bool sameEncoding(const XmlPropExchangeText& text) const { return sameEncoding(text.data(), text.size()); }
     bool sameEncoding(const QStringRef& text) const { return sameEncoding(text.constData(), text.size()); }
     // A hash of the decoded characters, the same as hashOf(toWide()).
     size_t hash() const;
     static size_t hashOf(const std::wstring& text);
 
-    QString encoded;
     bool plain = true;
 
 private:
     bool equalsPlain(const wchar_t* text, size_t size) const;
     bool equalsEncoded(const wchar_t* text, size_t size) const;
+
+    QString m_string;
+    const QChar* m_borrowed = nullptr;
+    int m_size = 0;
 };
 
 class XmlPropExchangeNodeStore;
@@ -160,6 +176,8 @@ public:
     XmlPropExchangeNode::Ptr shared(XmlPropExchangeNode* node) { return XmlPropExchangeNode::Ptr(shared_from_this(), node); }
 
     std::pmr::memory_resource* resource() { return &m_resource; }
+    // A copy of the text that lives as long as the store.
+    XmlPropExchangeText text(const QChar* data, int size, bool plain);
 
 private:
     std::pmr::monotonic_buffer_resource m_resource{std::pmr::new_delete_resource()};

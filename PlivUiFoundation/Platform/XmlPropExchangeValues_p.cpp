@@ -63,8 +63,8 @@ bool readShortDecimal(const XmlPropExchangeText& text, T* value)
 {
     if (!text.plain)
         return false;
-    const QChar* units = text.encoded.constData();
-    const int size = text.encoded.size();
+    const QChar* units = text.data();
+    const int size = text.size();
     int i = 0;
     const bool negative = std::is_signed<T>::value && size > 0 && units[0] == QLatin1Char('-');
     if (negative)
@@ -160,7 +160,7 @@ bool read(const XmlPropExchangeText& text, double* value)
     // Whole numbers, the reals stored most, convert exactly; -0 keeps its sign.
     int whole = 0;
     if (readShortDecimal(text, &whole)) {
-        *value = whole == 0 && text.encoded.startsWith(QLatin1Char('-')) ? -0.0 : double(whole);
+        *value = whole == 0 && text.data()[0] == QLatin1Char('-') ? -0.0 : double(whole);
         return true;
     }
     return readReal(text.toQString(), value);

@@ -70,7 +70,7 @@ bool readText(const XmlPropExchangeText& text, T* value)
 // pieces long after the definition it was built from is gone.
 inline bool readText(const XmlPropExchangeText& text, QString* value)
 {
-    *value = text.plain ? QString(text.encoded.constData(), text.encoded.size()) : fromWide(text.toWide());
+    *value = text.plain ? QString(text.data(), text.size()) : fromWide(text.toWide());
     return true;
 }
 

@@ -21,19 +21,20 @@ namespace {
 class ClassNames
 {
 public:
-    PropertyWidgetItem* create(const QString& className)
+    PropertyWidgetItem* create(QStringView className)
     {
         auto* factory = pliv::ClassFactory<PropertyWidgetItem>::Get();
         // The factory takes wide names to UTF-8 through QString; basic text needs no detour.
         if (!pliv::PropExchangeHelpers::isBasicText(className))
-            return factory->Create(className.toStdWString());
+            return factory->Create(className.toString().toStdWString());
         for (const auto& known : m_names) {
             if (known.first == className)
                 return factory->Create(known.second);
         }
-        std::string name = className.toStdString();
+        const QString text = className.toString();
+        std::string name = text.toStdString();
         if (m_names.size() < MaxNames)
-            m_names.emplace_back(className, name);
+            m_names.emplace_back(text, name);
         return factory->Create(name);
     }
 
@@ -47,15 +48,17 @@ PropertyWidgetItem* createItem(pliv::IPropExchange* section, ClassNames& classNa
 {
     // Made once: a wide literal passed as std::wstring allocates on every call.
     static const std::wstring classKey(L"Class");
-    QString className = QStringLiteral("PropertyWidgetItem");
     // Only looked at, never kept: the archive's own text serves without a copy.
     const auto archive = pliv::PropExchangeHelpers::loadingTarget(section);
     const pliv::XmlPropExchangeText* stored = archive ? pliv::XmlPropExchangeAccess::find(archive, classKey) : nullptr;
-    if (stored && stored->plain)
-        className = stored->encoded;
-    else
+    PropertyWidgetItem* item = nullptr;
+    if (stored && stored->plain) {
+        item = classNames.create(QStringView(stored->data(), stored->size()));
+    } else {
+        QString className = QStringLiteral("PropertyWidgetItem");
         pliv::PropExchangeUtils::PX_Value(section, classKey, className);
-    PropertyWidgetItem* item = classNames.create(className);
+        item = classNames.create(className);
+    }
     if (item)
         item->DoPropExchange(section);
     return item;

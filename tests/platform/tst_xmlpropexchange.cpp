@@ -152,6 +152,7 @@ private slots:
     void sheetDefinition();
     void writtenForm();
     void storingSections();
+    void storingIntoLoadedSections();
     void loadingAbsentSection();
     void enumeratePaths_data();
     void enumeratePaths();
@@ -395,6 +396,50 @@ void tst_XmlPropExchange::storingSections()
     }
     archive.setLoading(true);
     QCOMPARE(sectionTexts(&archive, L"C"), QStringList({"one", "2"}));
+}
+
+// Loaded sections and values live with the document they came from; storing over them, and
+// handles that outlive the archive, must still see everything.
+void tst_XmlPropExchange::storingIntoLoadedSections()
+{
+    auto archive = std::make_unique<pliv::XmlPropExchange>();
+    QVERIFY(archive->loadData("<PropExchange><S Name=\"old\" Keep=\"k\"><T V=\"7\"/></S></PropExchange>"));
+    archive->setLoading(false);
+    PropExchangeSection s(archive->OpenSection(L"S"));
+    std::wstring text = L"new";
+    s->ExchangeString(L"Name", text);
+    // Enough values to outgrow the loaded list and have the section indexed.
+    for (int i = 0; i < 20; ++i) {
+        int value = i;
+        s->ExchangeInt(L"N" + std::to_wstring(i), value);
+    }
+    PropExchangeSection added(s->OpenSection(L"U"));
+    int value = 3;
+    added->ExchangeInt(L"W", value);
+    PropExchangeSection t(s->OpenSection(L"T"));
+
+    archive->setLoading(true);
+    pliv::XmlPropExchange copy;
+    QVERIFY(copy.loadData(archive->data()));
+    archive.reset();
+
+    PropExchangeSection copied(copy.OpenSection(L"S"));
+    std::wstring name, keep;
+    copied->ExchangeString(L"Name", name);
+    copied->ExchangeString(L"Keep", keep);
+    QCOMPARE(QString::fromStdWString(name), QStringLiteral("new"));
+    QCOMPARE(QString::fromStdWString(keep), QStringLiteral("k"));
+    int last = -1;
+    copied->ExchangeInt(L"N19", last);
+    QCOMPARE(last, 19);
+    PropExchangeSection u(copied->OpenSection(L"U"));
+    int w = 0;
+    u->ExchangeInt(L"W", w);
+    QCOMPARE(w, 3);
+    // The handle opened inside a loaded section keeps that document alive.
+    int v = 0;
+    t->ExchangeInt(L"V", v);
+    QCOMPARE(v, 7);
 }
 
 void tst_XmlPropExchange::loadingAbsentSection()
