@@ -5,6 +5,7 @@
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemList_p.h"
 
 #include <QtCore/QPointer>
 
@@ -132,7 +133,7 @@ void applyExpansion(QPropertyWidgetItem* item)
 }
 
 // The persistent items beneath parent that take part in a value exchange.
-void collectValueItems(const QPropertyWidgetItem* parent, std::vector<QPointer<PropertyWidgetItem>>& items)
+void collectValueItems(const QPropertyWidgetItem* parent, std::vector<PropertyWidgetItem*>& items)
 {
     for (QPropertyWidgetItem* child : parent->children()) {
         auto* item = qobject_cast<PropertyWidgetItem*>(child);
@@ -191,14 +192,16 @@ void PropertyWidget::DoValueExchange(pliv::IPropExchange* exchange)
 {
     if (!exchange)
         return;
-    // Guarded: a host's slot on valueChanged may take items out of the grid while loading.
-    std::vector<QPointer<PropertyWidgetItem>> items;
+    std::vector<PropertyWidgetItem*> collected;
     const QList<QPropertyWidgetItem*> topLevel = categories();
     for (const QPropertyWidgetItem* category : topLevel)
-        collectValueItems(category, items);
+        collectValueItems(category, collected);
+    // Guarded: a host's slot on valueChanged may take items out of the grid while loading.
+    const PropertyWidgetItemList items(std::move(collected));
 
     ValueSections sections(exchange);
-    for (const QPointer<PropertyWidgetItem>& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        PropertyWidgetItem* item = items.at(i);
         if (!item)
             continue;
         const std::wstring& section = PropertyWidgetItemAccess::section(*item);

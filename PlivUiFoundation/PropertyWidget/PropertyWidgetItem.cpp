@@ -1,6 +1,7 @@
 #include "PropertyWidgetItem.h"
 
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
+#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemList_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
 
 #include <QtCore/QMetaType>
@@ -45,6 +46,11 @@ PropertyWidgetItem::PropertyWidgetItem()
 PropertyWidgetItem::PropertyWidgetItem(const QString& caption)
     : QPropertyWidgetItem(caption)
 {
+}
+
+PropertyWidgetItem::~PropertyWidgetItem()
+{
+    PropertyWidgetItemList::itemDestroyed(this);
 }
 
 std::wstring PropertyWidgetItem::section() const

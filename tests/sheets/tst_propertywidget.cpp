@@ -114,6 +114,7 @@ private Q_SLOTS:
     void whereValuesAreKept();
     void mismatchedValueArchiveChangesNothing();
     void gridEmptiedWhileLoading();
+    void itemDeletedWhileLoading();
     void itemsOfOneSectionShareIt();
     void archiveReloadedWhileLoading();
     void clickOnCheckBoxCellTogglesOnce();
@@ -408,6 +409,28 @@ void tst_PropertyWidget::gridEmptiedWhileLoading()
     sheet.DoValueExchange(&values);
     QCOMPARE(changes, 1);
     QVERIFY(sheet.categories().isEmpty());
+}
+
+// Only the deleted item is skipped; the items after it still load.
+void tst_PropertyWidget::itemDeletedWhileLoading()
+{
+    PropertyWidget sheet;
+    QVERIFY(build(sheet, sheetXml(R"(<Category Caption="A"><PropertyItem PropName="a"/><PropertyItem PropName="b"/>
+        <PropertyItem PropName="c"/></Category>)")));
+    QPointer<QPropertyWidgetItem> second = sheet.categories().at(0)->children().at(1);
+    pliv::XmlPropExchange values;
+    QVERIFY(values.loadData(R"(<PropExchange a="1" b="2" c="3"/>)"));
+    int changes = 0;
+    connect(sheet.view(), &QPropertyWidgetView::valueChanged, &sheet, [&second, &changes] {
+        ++changes;
+        delete second.data();
+    });
+    sheet.DoValueExchange(&values);
+    QVERIFY(!second);
+    QCOMPARE(changes, 2);
+    const QList<QPropertyWidgetItem*> items = sheet.categories().at(0)->children();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(1)->value().toString(), QStringLiteral("3"));
 }
 
 void tst_PropertyWidget::itemsOfOneSectionShareIt()
