@@ -124,9 +124,16 @@ bool addAttributes(QXmlStreamReader& reader, XmlPropExchangeNode& node, NameCach
     const QXmlStreamAttributes attributes = reader.attributes();
     // Exactly: element text beside attributes is rare, and every byte here is held per section.
     node.values.reserve(size_t(attributes.size()));
+    // The reader refuses an element that repeats an attribute, so names kept as the reader
+    // gave them differ; only from the first name the codec rewrote on can two be one.
+    bool namesAsGiven = true;
     for (const QXmlStreamAttribute& attribute : attributes) {
         auto name = names.name(attribute.name());
-        if (!node.addValue(std::move(name.first), names.value(name.second, attribute.value()))) {
+        namesAsGiven = namesAsGiven && name.first.sameEncoding(attribute.name());
+        XmlPropExchangeText value = names.value(name.second, attribute.value());
+        if (namesAsGiven) {
+            node.appendNewValue(std::move(name.first), std::move(value));
+        } else if (!node.addValue(std::move(name.first), std::move(value))) {
             reader.raiseError(QStringLiteral("the value \"%1\" is given twice").arg(attribute.name()));
             return false;
         }

@@ -191,9 +191,14 @@ bool XmlPropExchangeNode::addValue(XmlPropExchangeText key, XmlPropExchangeText 
 {
     if (findValue(key))
         return false;
+    appendNewValue(std::move(key), std::move(text));
+    return true;
+}
+
+void XmlPropExchangeNode::appendNewValue(XmlPropExchangeText key, XmlPropExchangeText text)
+{
     values.push_back(Value{std::move(key), std::move(text)});
     indexValues();
-    return true;
 }
 
 void XmlPropExchangeNode::setValue(const std::wstring& key, XmlPropExchangeText text)

@@ -102,6 +102,8 @@ struct XmlPropExchangeNode
     const XmlPropExchangeText* value(const std::wstring& key) const;
     // False, and the value left alone, when key is already there.
     bool addValue(XmlPropExchangeText key, XmlPropExchangeText text);
+    // For a key known not to be there yet.
+    void appendNewValue(XmlPropExchangeText key, XmlPropExchangeText text);
     void setValue(const std::wstring& key, XmlPropExchangeText text);
 
     // The first child section with that name, or null.

@@ -621,6 +621,11 @@ void tst_XmlPropExchange::malformed_data()
     QTest::newRow("undeclared entity") << QByteArray("<PropExchange>\n&e;</PropExchange>") << "line 2" << "";
     QTest::newRow("bad character reference") << QByteArray("<PropExchange>&#1;</PropExchange>") << "line 1" << "";
     QTest::newRow("repeated attribute") << QByteArray("<PropExchange A=\"1\" A=\"2\"/>") << "line 1" << "";
+    // Two spellings of one name: the escape reads as the plain name.
+    QTest::newRow("attribute repeated escaped") << QByteArray("<PropExchange B=\"0\" _x0041_=\"1\" A=\"2\"/>")
+                                               << "line 1" << "given twice";
+    QTest::newRow("attribute repeated plain first") << QByteArray("<PropExchange A=\"1\" _x0041_=\"2\"/>")
+                                                    << "line 1" << "given twice";
     QTest::newRow("same name twice once escaped")
         << QByteArray("<PropExchange>\n<S A=\"1\" _x0041_=\"2\"/></PropExchange>") << "line 2" << "twice";
     QTest::newRow("text and unnamed attribute")
