@@ -84,7 +84,7 @@ public:
         XmlPropExchangeText text = readName(name);
         if (m_names.size() == Capacity)
             return {std::move(text), Capacity};
-        m_names.push_back(Entry{text, {}, 0});
+        m_names.push_back(Entry{text, {}, 0, 0, 0});
         m_next = m_names.size();
         return {std::move(text), m_names.size() - 1};
     }
@@ -94,24 +94,39 @@ public:
         if (slot >= m_names.size())
             return readText(value, m_store);
         Entry& entry = m_names[slot];
+        // A name whose values keep differing (an id, a caption) is not compared for a while.
+        if (entry.unchecked > 0) {
+            --entry.unchecked;
+            return readText(value, m_store);
+        }
         for (const XmlPropExchangeText& known : entry.recent) {
-            if (known.sameEncoding(value))
+            if (known.sameEncoding(value)) {
+                entry.misses = 0;
                 return known;
+            }
         }
         XmlPropExchangeText text = readText(value, m_store);
         entry.recent[entry.nextRecent] = text;
         entry.nextRecent = (entry.nextRecent + 1) % RecentValues;
+        if (++entry.misses == MissesBeforePause) {
+            entry.misses = 0;
+            entry.unchecked = PauseLength;
+        }
         return text;
     }
 
 private:
     static constexpr size_t Capacity = 32;
     static constexpr size_t RecentValues = 4;
+    static constexpr size_t MissesBeforePause = 16;
+    static constexpr size_t PauseLength = 256;
     struct Entry
     {
         XmlPropExchangeText name;
         XmlPropExchangeText recent[RecentValues];
-        size_t nextRecent;
+        size_t nextRecent = 0;
+        size_t misses = 0;
+        size_t unchecked = 0;
     };
     XmlPropExchangeNodeStore& m_store;
     std::vector<Entry> m_names;
