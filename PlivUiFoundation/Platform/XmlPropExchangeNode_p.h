@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,24 +21,46 @@ namespace pliv {
 // without decoding.
 struct XmlPropExchangeText
 {
-    XmlPropExchangeText() = default;
+    XmlPropExchangeText() : m_string() {}
     // encoded must be the codec's text form of the wide string it stands for.
-    XmlPropExchangeText(QString encodedText, bool isPlain) : plain(isPlain), m_string(std::move(encodedText)) {}
+    XmlPropExchangeText(QString encodedText, bool isPlain) : m_string(std::move(encodedText)), plain(isPlain) {}
     // The same, for text held elsewhere (a document's store) for as long as this text lives.
     static XmlPropExchangeText borrowed(const QChar* encodedText, int size, bool isPlain)
     {
         XmlPropExchangeText text;
-        text.plain = isPlain;
+        text.m_string.~QString();
         text.m_borrowed = encodedText;
         text.m_size = size;
+        text.m_isBorrowed = true;
+        text.plain = isPlain;
         return text;
     }
     static XmlPropExchangeText fromWide(const std::wstring& text);
 
+    XmlPropExchangeText(const XmlPropExchangeText& other) { initFrom(other); }
+    XmlPropExchangeText(XmlPropExchangeText&& other) noexcept { initFrom(std::move(other)); }
+    XmlPropExchangeText& operator=(const XmlPropExchangeText& other)
+    {
+        if (this != &other) {
+            release();
+            initFrom(other);
+        }
+        return *this;
+    }
+    XmlPropExchangeText& operator=(XmlPropExchangeText&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            initFrom(std::move(other));
+        }
+        return *this;
+    }
+    ~XmlPropExchangeText() { release(); }
+
     // The encoded form.
-    const QChar* data() const { return m_borrowed ? m_borrowed : m_string.constData(); }
-    int size() const { return m_borrowed ? m_size : m_string.size(); }
-    QString encoded() const { return m_borrowed ? QString(m_borrowed, m_size) : m_string; }
+    const QChar* data() const { return m_isBorrowed ? m_borrowed : m_string.constData(); }
+    int size() const { return m_isBorrowed ? m_size : m_string.size(); }
+    QString encoded() const { return m_isBorrowed ? QString(m_borrowed, m_size) : m_string; }
 
     std::wstring toWide() const;
     // The decoded text as a QString (characters beyond UTF-16 as QString::fromStdWString makes them).
@@ -60,15 +83,40 @@ struct XmlPropExchangeText
     size_t hash() const;
     static size_t hashOf(const std::wstring& text);
 
-    bool plain = true;
-
 private:
     bool equalsPlain(const wchar_t* text, size_t size) const;
     bool equalsEncoded(const wchar_t* text, size_t size) const;
 
-    QString m_string;
-    const QChar* m_borrowed = nullptr;
-    int m_size = 0;
+    template<typename Other>
+    void initFrom(Other&& other)
+    {
+        m_isBorrowed = other.m_isBorrowed;
+        plain = other.plain;
+        m_size = other.m_size;
+        if (m_isBorrowed)
+            m_borrowed = other.m_borrowed;
+        else
+            new (&m_string) QString(std::forward<Other>(other).m_string);
+    }
+    void release()
+    {
+        if (!m_isBorrowed)
+            m_string.~QString();
+    }
+
+    // Either a string of its own or borrowed characters: a document holds thousands of
+    // values, and the text stays as small as a QString and a flag.
+    union {
+        QString m_string;
+        const QChar* m_borrowed;
+    };
+    int m_size = 0; // borrowed only
+
+public:
+    bool plain = true;
+
+private:
+    bool m_isBorrowed = false;
 };
 
 class XmlPropExchangeNodeStore;
