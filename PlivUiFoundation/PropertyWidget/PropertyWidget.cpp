@@ -5,7 +5,7 @@
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
-#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemList_p.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
 
 #include <QtCore/QPointer>
 
@@ -133,7 +133,7 @@ void applyExpansion(QPropertyWidgetItem* item)
 }
 
 // The persistent items beneath parent that take part in a value exchange.
-void collectValueItems(const QPropertyWidgetItem* parent, std::vector<PropertyWidgetItem*>& items)
+void collectValueItems(const QPropertyWidgetItem* parent, std::vector<QPropertyWidgetItem*>& items)
 {
     for (QPropertyWidgetItem* child : parent->children()) {
         auto* item = qobject_cast<PropertyWidgetItem*>(child);
@@ -192,18 +192,18 @@ void PropertyWidget::DoValueExchange(pliv::IPropExchange* exchange)
 {
     if (!exchange)
         return;
-    std::vector<PropertyWidgetItem*> collected;
+    std::vector<QPropertyWidgetItem*> items;
     const QList<QPropertyWidgetItem*> topLevel = categories();
     for (const QPropertyWidgetItem* category : topLevel)
-        collectValueItems(category, collected);
+        collectValueItems(category, items);
     // Guarded: a host's slot on valueChanged may take items out of the grid while loading.
-    const PropertyWidgetItemList items(std::move(collected));
+    const QPropertyWidgetItemGuard guard(items);
 
     ValueSections sections(exchange);
-    for (size_t i = 0; i < items.size(); ++i) {
-        PropertyWidgetItem* item = items.at(i);
-        if (!item)
+    for (QPropertyWidgetItem* entry : items) {
+        if (!entry)
             continue;
+        auto* item = static_cast<PropertyWidgetItem*>(entry);
         const std::wstring& section = PropertyWidgetItemAccess::section(*item);
         if (!isBlank(section)) {
             std::wstring trimmedSection;

@@ -1,7 +1,6 @@
 #include "PropertyWidgetItem.h"
 
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
-#include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemList_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
 
 #include <QtCore/QMetaType>
@@ -46,11 +45,6 @@ PropertyWidgetItem::PropertyWidgetItem()
 PropertyWidgetItem::PropertyWidgetItem(const QString& caption)
     : QPropertyWidgetItem(caption)
 {
-}
-
-PropertyWidgetItem::~PropertyWidgetItem()
-{
-    PropertyWidgetItemList::itemDestroyed(this);
 }
 
 std::wstring PropertyWidgetItem::section() const

@@ -28,7 +28,6 @@ public:
     PropertyWidgetItem();
     /// An item with caption that starts collapsed.
     explicit PropertyWidgetItem(const QString& caption);
-    ~PropertyWidgetItem() override;
 
     std::wstring section() const;
     void setSection(const std::wstring& section);

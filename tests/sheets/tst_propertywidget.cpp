@@ -114,6 +114,7 @@ private Q_SLOTS:
     void whereValuesAreKept();
     void mismatchedValueArchiveChangesNothing();
     void gridEmptiedWhileLoading();
+    void itemDeletedWhileLoading_data();
     void itemDeletedWhileLoading();
     void itemsOfOneSectionShareIt();
     void archiveReloadedWhileLoading();
@@ -412,14 +413,29 @@ void tst_PropertyWidget::gridEmptiedWhileLoading()
 }
 
 // Only the deleted item is skipped; the items after it still load.
+void tst_PropertyWidget::itemDeletedWhileLoading_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("short sheet") << 3;
+    QTest::newRow("long sheet") << 40; // long enough for the guard to index its items
+}
+
 void tst_PropertyWidget::itemDeletedWhileLoading()
 {
+    QFETCH(int, count);
+    QString definition = QStringLiteral("<Category Caption=\"A\">");
+    QByteArray stored = "<PropExchange";
+    for (int i = 0; i < count; ++i) {
+        definition += QStringLiteral("<PropertyItem PropName=\"p%1\"/>").arg(i);
+        stored += QStringLiteral(" p%1=\"%2\"").arg(i).arg(i + 1).toUtf8();
+    }
+    definition += QStringLiteral("</Category>");
+    stored += "/>";
     PropertyWidget sheet;
-    QVERIFY(build(sheet, sheetXml(R"(<Category Caption="A"><PropertyItem PropName="a"/><PropertyItem PropName="b"/>
-        <PropertyItem PropName="c"/></Category>)")));
+    QVERIFY(build(sheet, sheetXml(definition.toUtf8())));
     QPointer<QPropertyWidgetItem> second = sheet.categories().at(0)->children().at(1);
     pliv::XmlPropExchange values;
-    QVERIFY(values.loadData(R"(<PropExchange a="1" b="2" c="3"/>)"));
+    QVERIFY(values.loadData(stored));
     int changes = 0;
     connect(sheet.view(), &QPropertyWidgetView::valueChanged, &sheet, [&second, &changes] {
         ++changes;
@@ -427,10 +443,11 @@ void tst_PropertyWidget::itemDeletedWhileLoading()
     });
     sheet.DoValueExchange(&values);
     QVERIFY(!second);
-    QCOMPARE(changes, 2);
+    QCOMPARE(changes, count - 1);
     const QList<QPropertyWidgetItem*> items = sheet.categories().at(0)->children();
-    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.size(), count - 1);
     QCOMPARE(items.at(1)->value().toString(), QStringLiteral("3"));
+    QCOMPARE(items.last()->value().toString(), QString::number(count));
 }
 
 void tst_PropertyWidget::itemsOfOneSectionShareIt()
