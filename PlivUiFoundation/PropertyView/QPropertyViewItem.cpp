@@ -408,7 +408,6 @@ QPropertyViewItem* QPropertyViewItem::child(int i) const
 
 const std::vector<QPropertyViewItem*>& QPropertyViewItem::visibleChildren() const
 {
-    static const std::vector<QPropertyViewItem*> none;
     if (visibleValid)
         return filtered ? d->visible : children();
     filtered = false;
@@ -417,7 +416,7 @@ const std::vector<QPropertyViewItem*>& QPropertyViewItem::visibleChildren() cons
     if (isHierHidden()) {
         // Left stale on purpose: the answer is empty as long as the item stays hidden.
         filtered = true;
-        return none;
+        return noChildren();
     }
     bool anyHidden = false;
     for (const QPropertyViewItem* c : children()) {

@@ -342,9 +342,8 @@ QPropertyViewItem* QPropertyViewModel::itemChild(QPropertyViewItem* item, int i,
 
 const std::vector<QPropertyViewItem*>& QPropertyViewModel::itemChildren(QPropertyViewItem* item, bool all) const
 {
-    static const std::vector<QPropertyViewItem*> none;
     if (!item)
-        return none;
+        return QPropertyViewItem::noChildren();
     return listsAll(all) ? item->children() : item->visibleChildren();
 }
 
