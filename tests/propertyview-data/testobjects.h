@@ -1,21 +1,11 @@
 #ifndef TESTS_PROPERTYVIEW_DATA_TESTOBJECTS_H
 #define TESTS_PROPERTYVIEW_DATA_TESTOBJECTS_H
 
-#include <QtCore/QDataStream>
-#include <QtCore/QMetaType>
+#include "common/TagType.h"
+
 #include <QtCore/QObject>
 #include <QtGui/QColor>
 
-// A user type that takes part in the text conversions through its stream operators.
-struct Tag
-{
-    QString text;
-    bool operator==(const Tag& other) const { return text == other.text; }
-};
-Q_DECLARE_METATYPE(Tag)
-
-QDataStream& operator<<(QDataStream& stream, const Tag& tag);
-QDataStream& operator>>(QDataStream& stream, Tag& tag);
 void registerTestTypes();
 
 // One property of each kind the property view treats differently.

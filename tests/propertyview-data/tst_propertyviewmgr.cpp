@@ -14,30 +14,16 @@ namespace {
 
 int factoriesAlive = 0;
 
-// A host editor for Tag values: a line edit whose text is the tag, decorated.
-class TagFactory : public QPropertyViewEditorFactory
+// The Tag editor, counting its instances and recording the item it is made for.
+class TagFactory : public TagLineEditFactory
 {
 public:
-    TagFactory() { ++factoriesAlive; }
+    TagFactory() : TagLineEditFactory(QStringLiteral("tagEdit")) { ++factoriesAlive; }
     ~TagFactory() override { --factoriesAlive; }
     QWidget* createEdit(QWidget* parent) override
     {
         editItem = QPropertyViewMgr::instance()->editItem();
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QStringLiteral("tagEdit"));
-        return edit;
-    }
-    void connect(QWidget* editor, QObject* receiver, const char* member) override
-    {
-        QObject::connect(editor, SIGNAL(textEdited(QString)), receiver, member);
-    }
-    QVariant getValue(QWidget* editor) override
-    {
-        return QVariant::fromValue(Tag{static_cast<QLineEdit*>(editor)->text()});
-    }
-    void setValue(QWidget* editor, const QVariant& value) override
-    {
-        static_cast<QLineEdit*>(editor)->setText(value.value<Tag>().text);
+        return TagLineEditFactory::createEdit(parent);
     }
     QPropertyViewItem* editItem = nullptr;
 };

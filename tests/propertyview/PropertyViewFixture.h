@@ -6,7 +6,8 @@
 #include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
 
-#include <QtCore/QDataStream>
+#include "common/TagType.h"
+
 #include <QtCore/QObject>
 #include <QtGui/QColor>
 #include <QtTest/QtTest>
@@ -14,24 +15,6 @@
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
-
-// A value type of the host with stream operators.
-struct Tag
-{
-    QString text;
-    bool operator==(const Tag& other) const { return text == other.text; }
-};
-Q_DECLARE_METATYPE(Tag)
-
-inline QDataStream& operator<<(QDataStream& out, const Tag& tag)
-{
-    return out << tag.text;
-}
-
-inline QDataStream& operator>>(QDataStream& in, Tag& tag)
-{
-    return in >> tag.text;
-}
 
 // One property of each kind the view handles on its own or through the built-in types.
 class Sample : public QObject
@@ -87,8 +70,7 @@ private:
 
 inline void registerSampleTypes()
 {
-    qRegisterMetaType<Tag>("Tag");
-    qRegisterMetaTypeStreamOperators<Tag>("Tag");
+    registerTagType();
 }
 
 // A shown tree with its proxy checked by QAbstractItemModelTester for its whole life.

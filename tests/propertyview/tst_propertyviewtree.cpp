@@ -854,28 +854,11 @@ namespace {
 
 QStringList hostLog;
 
-class HostTagEditor : public QPropertyViewEditorFactory
+class HostTagEditor : public TagLineEditFactory
 {
 public:
+    HostTagEditor() : TagLineEditFactory(QStringLiteral("hostEdit")) {}
     ~HostTagEditor() override { hostLog << QStringLiteral("factory deleted"); }
-    QWidget* createEdit(QWidget* parent) override
-    {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QStringLiteral("hostEdit"));
-        return edit;
-    }
-    void connect(QWidget* editor, QObject* receiver, const char* member) override
-    {
-        QObject::connect(editor, SIGNAL(textEdited(QString)), receiver, member);
-    }
-    QVariant getValue(QWidget* editor) override
-    {
-        return QVariant::fromValue(Tag{static_cast<QLineEdit*>(editor)->text()});
-    }
-    void setValue(QWidget* editor, const QVariant& value) override
-    {
-        static_cast<QLineEdit*>(editor)->setText(value.value<Tag>().text);
-    }
 };
 
 class HostTagType : public QPropertyViewType
