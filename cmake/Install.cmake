@@ -15,6 +15,7 @@ foreach(header IN LISTS PLIV_PUBLIC_HEADERS)
             DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/PlivUiFoundation/${headerDir}")
 endforeach()
 install(FILES "${PLIV_GENERATED_INCLUDE_DIR}/PlivUiFoundation/PlivUiFoundation.h"
+              "${PLIV_GENERATED_INCLUDE_DIR}/PlivUiFoundation/PlivUiFoundationVersion.h"
         DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/PlivUiFoundation")
 
 install(EXPORT PlivUiFoundationTargets
