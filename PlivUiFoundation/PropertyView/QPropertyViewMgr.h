@@ -59,7 +59,7 @@ private:
 
     std::map<QString, QPropertyViewType*> types;
     std::map<QString, QString> userNames;
-    std::vector<QPropertyViewType*> retiredTypes; // replaced by addType, kept alive for holders
+    std::vector<QPropertyViewType*> retiredTypes; ///< replaced by addType, kept alive for holders
     QPropertyViewEditorMgr* editors;
     QPropertyViewItem* editItemField = nullptr;
     QPropertyViewItem* drawItemField = nullptr;

@@ -65,8 +65,8 @@ private:
     QString m_trueText;
     QString m_falseText;
     bool m_checkBoxStyle = false;
-    // Paints the check-box style; owned, made on the first such paint. Guarded because it is
-    // re-parented to the view, which could delete it first.
+    /// Paints the check-box style; owned, made on the first such paint. Guarded because it is
+    /// re-parented to the view, which could delete it first.
     mutable QPointer<QCheckBox> m_paintCheckBox;
 };
 

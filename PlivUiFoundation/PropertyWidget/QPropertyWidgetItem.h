@@ -125,9 +125,9 @@ protected:
     bool m_expanded = false;
 
 private:
-    // Declared here so that they fill the padding after the flags above.
+    /// Declared here so that they fill the padding after the flags above.
     bool m_category = false;
-    int m_row = -1; // position among the parent's children, kept so lookups need no search
+    int m_row = -1; ///< position among the parent's children, kept so lookups need no search
 
     friend class QPropertyWidgetModel;
     friend class QPropertyWidgetView;
@@ -136,7 +136,7 @@ private:
     void forwardInplaceButton(QAbstractButton* button);
     void showExpanded(bool expanded);
     bool canAdopt(const QPropertyWidgetItem* item) const;
-    // Defined in QPropertyWidgetItemBranch_p.h, for the grid's own classes.
+    /// Defined in QPropertyWidgetItemBranch_p.h, for the grid's own classes.
     inline Branch* ownBranch() const;
     inline QPropertyWidgetItem* parentItem() const;
     inline QPropertyWidgetModel* model() const;
@@ -149,11 +149,11 @@ private:
     void setGrid(QPropertyWidgetModel* model);
     void setParentItem(QPropertyWidgetItem* parent);
 
-    // The parent item, or, once the item has children or constraints, its Branch (tagged in
-    // the lowest bit), which then holds the parent beside the children, the constraints and
-    // the grid's model: most items of a large grid have neither, and one word serves both.
-    // An item's model is the one in its parent's branch (its own for the grid's root), and
-    // the view is the model's.
+    /// The parent item, or, once the item has children or constraints, its Branch (tagged in
+    /// the lowest bit), which then holds the parent beside the children, the constraints and
+    /// the grid's model: most items of a large grid have neither, and one word serves both.
+    /// An item's model is the one in its parent's branch (its own for the grid's root), and
+    /// the view is the model's.
     mutable quintptr m_link = 0;
 };
 

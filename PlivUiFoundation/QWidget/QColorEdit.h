@@ -14,11 +14,11 @@ class QPushButton;
 class QStyleOptionComboBox;
 class QWidgetMenu;
 
-// A compact colour field drawn like an editable combo box: a line edit with the colour's text
-// and a drop-down arrow that opens a colour dialog in a widget menu. When not editable, the line
-// edit shows a swatch and the colour's display name instead of the text.
-//
-// Object names: "colorEdit", its line edit "edit", its arrow button "button".
+/// A compact colour field drawn like an editable combo box: a line edit with the colour's text
+/// and a drop-down arrow that opens a colour dialog in a widget menu. When not editable, the line
+/// edit shows a swatch and the colour's display name instead of the text.
+///
+/// Object names: "colorEdit", its line edit "edit", its arrow button "button".
 class PLIVUIFOUNDATION_EXPORT QColorEdit : public QFrame
 {
     Q_OBJECT
@@ -30,29 +30,29 @@ public:
     explicit QColorEdit(QWidget* parent = nullptr);
     ~QColorEdit() override;
 
-    // The current colour; invalid until one is set.
+    /// The current colour; invalid until one is set.
     const QColor& color() const;
-    // The text shown in the line edit.
+    /// The text shown in the line edit.
     QString colorName() const;
     bool isEditable() const;
     QLineEdit* lineEdit() const;
 
-    // Makes `color` current; the name becomes its "#rrggbb" form (empty for an invalid colour).
-    // Emits nothing.
+    /// Makes `color` current; the name becomes its "#rrggbb" form (empty for an invalid colour).
+    /// Emits nothing.
     void setColor(const QColor& color);
-    // Makes the colour parsed from `name` current and keeps `name` as it is. An empty name
-    // clears the colour; a name that does not parse changes nothing. Emits nothing.
+    /// Makes the colour parsed from `name` current and keeps `name` as it is. An empty name
+    /// clears the colour; a name that does not parse changes nothing. Emits nothing.
     void setColorName(const QString& name);
-    // The line edit is read-only exactly when not editable.
+    /// The line edit is read-only exactly when not editable.
     void setEditable(bool editable);
 
 signals:
-    // Both are emitted, in this order, each time the user ends typing (Return, or the focus
-    // leaving for anything but the drop-down), also when the text named no colour, and after
-    // a colour was chosen in the dialog.
+    /// Both are emitted, in this order, each time the user ends typing (Return, or the focus
+    /// leaving for anything but the drop-down), also when the text named no colour, and after
+    /// a colour was chosen in the dialog.
     void colorChanged(const QColor& color);
     void colorChanged(const QString& colorName);
-    // The drop-down closed (OK, Cancel, click outside or Escape).
+    /// The drop-down closed (OK, Cancel, click outside or Escape).
     void menuHidden();
 
 protected:

@@ -8,8 +8,8 @@
 class QAbstractButton;
 class QToolButton;
 
-// A line edit with a small square "..." button in its bottom-right corner; the text is padded
-// so that it never runs under the button.
+/// A line edit with a small square "..." button in its bottom-right corner; the text is padded
+/// so that it never runs under the button.
 class PLIVUIFOUNDATION_EXPORT QLineEditWithButton : public QLineEdit
 {
     Q_OBJECT
@@ -17,12 +17,12 @@ class PLIVUIFOUNDATION_EXPORT QLineEditWithButton : public QLineEdit
 public:
     explicit QLineEditWithButton(QWidget* parent = nullptr);
 
-    // The in-place button, owned by the line edit.
+    /// The in-place button, owned by the line edit.
     QAbstractButton* inplaceButton() const;
 
 signals:
-    // Emitted on every click of the in-place button, with that button as `parent`, so that the
-    // receiver can open a chooser next to it.
+    /// Emitted on every click of the in-place button, with that button as `parent`, so that the
+    /// receiver can open a chooser next to it.
     void inplaceButtonClicked(QWidget* parent);
 
 protected:
