@@ -6,6 +6,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QComboBox>
 
+/// \ingroup pickers
 /// A drop-down list of colours: the built-in colours (translated names), at most one custom
 /// colour, and a last entry "选择颜色..." whose click opens a colour dialog. Each entry's
 /// Qt::UserRole data is its colour; the dialog entry carries opaque black.
@@ -14,8 +15,9 @@ class PLIVUIFOUNDATION_EXPORT QColorComboBox : public QComboBox
     Q_OBJECT
 
 public:
+    /// Lists the built-in colours and the dialog entry; the first colour is current.
     explicit QColorComboBox(QWidget* parent = nullptr);
-    ~QColorComboBox() override;
+    ~QColorComboBox() override; ///< Destroys the combo box.
 
     /// The colour of the current entry; invalid when no entry is current.
     QColor currentColor() const;

@@ -14,6 +14,7 @@ class QPushButton;
 class QStyleOptionComboBox;
 class QWidgetMenu;
 
+/// \ingroup pickers
 /// A compact colour field drawn like an editable combo box: a line edit with the colour's text
 /// and a drop-down arrow that opens a colour dialog in a widget menu. When not editable, the line
 /// edit shows a swatch and the colour's display name instead of the text.
@@ -22,19 +23,25 @@ class QWidgetMenu;
 class PLIVUIFOUNDATION_EXPORT QColorEdit : public QFrame
 {
     Q_OBJECT
+    /// The current colour. \sa setColor()
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    /// The text shown in the line edit. \sa setColorName()
     Q_PROPERTY(QString colorName READ colorName WRITE setColorName)
+    /// Whether the user may type a colour. \sa setEditable()
     Q_PROPERTY(bool editable READ isEditable WRITE setEditable)
 
 public:
+    /// An editable field with no colour.
     explicit QColorEdit(QWidget* parent = nullptr);
-    ~QColorEdit() override;
+    ~QColorEdit() override; ///< Destroys the field; nothing its children emit reaches it any more.
 
     /// The current colour; invalid until one is set.
     const QColor& color() const;
     /// The text shown in the line edit.
     QString colorName() const;
+    /// Whether the user may type a colour; true after construction.
     bool isEditable() const;
+    /// The line edit inside the field, owned by it.
     QLineEdit* lineEdit() const;
 
     /// Makes `color` current; the name becomes its "#rrggbb" form (empty for an invalid colour).
@@ -51,13 +58,13 @@ signals:
     /// leaving for anything but the drop-down), also when the text named no colour, and after
     /// a colour was chosen in the dialog.
     void colorChanged(const QColor& color);
-    void colorChanged(const QString& colorName);
+    void colorChanged(const QString& colorName); ///< \copydoc colorChanged(const QColor&)
     /// The drop-down closed (OK, Cancel, click outside or Escape).
     void menuHidden();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;   ///< Draws the frame like an editable combo box.
+    void resizeEvent(QResizeEvent* event) override; ///< Keeps the arrow button as tall as the line edit.
 
 private slots:
     void textChangedSlot();

@@ -8,6 +8,7 @@
 class QAbstractButton;
 class QToolButton;
 
+/// \ingroup chrome
 /// A line edit with a small square "..." button in its bottom-right corner; the text is padded
 /// so that it never runs under the button.
 class PLIVUIFOUNDATION_EXPORT QLineEditWithButton : public QLineEdit
@@ -15,6 +16,7 @@ class PLIVUIFOUNDATION_EXPORT QLineEditWithButton : public QLineEdit
     Q_OBJECT
 
 public:
+    /// An empty line edit with its button.
     explicit QLineEditWithButton(QWidget* parent = nullptr);
 
     /// The in-place button, owned by the line edit.
@@ -26,7 +28,7 @@ signals:
     void inplaceButtonClicked(QWidget* parent);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override; ///< Keeps the button in the bottom-right corner.
 
 private:
     QToolButton* m_button;

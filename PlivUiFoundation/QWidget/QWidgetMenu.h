@@ -9,6 +9,7 @@
 class QWidgetMenuAction;
 class QWidgetMenuArea;
 
+/// \ingroup chrome
 /// A pop-up menu whose whole content is one widget. The menu owns a single QWidgetMenuAction,
 /// which hands out one QWidgetMenuArea hosting the widget; the area sizes the menu around the
 /// widget's size hint each time the menu opens. Object name "widget_menu".
@@ -19,6 +20,7 @@ class PLIVUIFOUNDATION_EXPORT QWidgetMenu : public QMenu
     Q_OBJECT
 
 public:
+    /// An empty menu; its action is made on first use.
     explicit QWidgetMenu(QWidget* parent = nullptr);
 
     /// The menu's single action, created, added and wired on the first call (null only when
@@ -41,9 +43,10 @@ public:
 signals:
     /// Relayed from the area: emitted after the menu was sized around its widget, and on hiding.
     void menuShown();
-    void menuHidden();
+    void menuHidden(); ///< \copydoc menuShown()
 
 protected:
+    /// Stretches the hosted widget again when the menu has grown around it.
     void paintEvent(QPaintEvent* event) override;
 
 private:

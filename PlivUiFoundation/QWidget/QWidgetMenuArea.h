@@ -8,6 +8,7 @@
 
 class QWidgetMenuAction;
 
+/// \ingroup chrome
 /// The content of a QWidgetMenu: an inner container that hosts one widget. When the menu opens,
 /// menuShow() resizes the menu to the widget's size hint plus the menu's margins; the area then
 /// relays the menu's opening and closing as menuShown() and menuHidden(). Object name "menu_area".
@@ -18,9 +19,12 @@ class PLIVUIFOUNDATION_EXPORT QWidgetMenuArea : public QWidget
     Q_OBJECT
 
 public:
+    /// An empty area with its container.
     explicit QWidgetMenuArea(QWidget* parent = nullptr);
 
+    /// The action that shows the area; null until set, and again once it is destroyed.
     QWidgetMenuAction* getAction() const;
+    /// Sets the action whose menu the area sizes; the action does this when it hands out the area.
     void setAction(QWidgetMenuAction* action);
     /// The hosted widget; null until setWidget, and again once that widget is destroyed.
     QWidget* getWidget() const;
@@ -45,11 +49,11 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void menuShown();
-    void menuHidden();
+    void menuShown();  ///< The menu opened and was sized around the widget.
+    void menuHidden(); ///< The menu closed.
 
 protected:
-    QWidget* container() const;
+    QWidget* container() const; ///< The inner widget that is the hosted widget's parent.
     /// The margins around the action in its menu (the left and top of its geometry there).
     QPoint menuMargins() const;
 
