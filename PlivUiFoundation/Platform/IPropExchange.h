@@ -40,10 +40,10 @@ public:
     /// Stores `value` under `name`, or loads it; a value that is absent or not readable as the
     /// type stays unchanged.
     virtual void ExchangeBool(const std::wstring& name, bool& value) = 0;
-    virtual void ExchangeInt(const std::wstring& name, int& value) = 0; ///< \copydoc ExchangeBool
-    virtual void ExchangeUInt(const std::wstring& name, unsigned int& value) = 0; ///< \copydoc ExchangeBool
-    virtual void ExchangeDouble(const std::wstring& name, double& value) = 0; ///< \copydoc ExchangeBool
-    virtual void ExchangeFloat(const std::wstring& name, float& value) = 0; ///< \copydoc ExchangeBool
+    virtual void ExchangeInt(const std::wstring& name, int& value) = 0;             ///< \copydoc ExchangeBool
+    virtual void ExchangeUInt(const std::wstring& name, unsigned int& value) = 0;   ///< \copydoc ExchangeBool
+    virtual void ExchangeDouble(const std::wstring& name, double& value) = 0;       ///< \copydoc ExchangeBool
+    virtual void ExchangeFloat(const std::wstring& name, float& value) = 0;         ///< \copydoc ExchangeBool
     virtual void ExchangeString(const std::wstring& name, std::wstring& value) = 0; ///< \copydoc ExchangeBool
     //@}
 

@@ -75,10 +75,10 @@ public:
     /// reads back exactly (inf, -inf, nan included), strings verbatim. While loading, a value
     /// that is absent or not readable as the type (out of range included) stays unchanged.
     void ExchangeBool(const std::wstring& name, bool& value) override;
-    void ExchangeInt(const std::wstring& name, int& value) override; ///< \copydoc ExchangeBool
-    void ExchangeUInt(const std::wstring& name, unsigned int& value) override; ///< \copydoc ExchangeBool
-    void ExchangeDouble(const std::wstring& name, double& value) override; ///< \copydoc ExchangeBool
-    void ExchangeFloat(const std::wstring& name, float& value) override; ///< \copydoc ExchangeBool
+    void ExchangeInt(const std::wstring& name, int& value) override;             ///< \copydoc ExchangeBool
+    void ExchangeUInt(const std::wstring& name, unsigned int& value) override;   ///< \copydoc ExchangeBool
+    void ExchangeDouble(const std::wstring& name, double& value) override;       ///< \copydoc ExchangeBool
+    void ExchangeFloat(const std::wstring& name, float& value) override;         ///< \copydoc ExchangeBool
     void ExchangeString(const std::wstring& name, std::wstring& value) override; ///< \copydoc ExchangeBool
     //@}
 

@@ -20,10 +20,10 @@ class QWidget;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewEditorFactory
 {
 public:
-    QPropertyViewEditorFactory() = default; ///< A factory with nothing to copy.
+    QPropertyViewEditorFactory() = default;                                             ///< A factory with nothing to copy.
     QPropertyViewEditorFactory(const QPropertyViewEditorFactory&) = default;            ///< Copies the factory's settings.
     QPropertyViewEditorFactory& operator=(const QPropertyViewEditorFactory&) = default; ///< Copies the factory's settings.
-    virtual ~QPropertyViewEditorFactory(); ///< Destroyed by its owner; editors it made stay.
+    virtual ~QPropertyViewEditorFactory();                                              ///< Destroyed by its owner; editors it made stay.
 
     /** Creates the editor widget as a child of \a parent (the view's viewport). */
     virtual QWidget* createEdit(QWidget* parent) = 0;

@@ -23,10 +23,10 @@ class QPropertyViewItem;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewType
 {
 public:
-    QPropertyViewType() = default; ///< An unregistered type with a margin of 4.
+    QPropertyViewType() = default;                                    ///< An unregistered type with a margin of 4.
     QPropertyViewType(const QPropertyViewType&) = default;            ///< Copies name and margin.
     QPropertyViewType& operator=(const QPropertyViewType&) = default; ///< Copies name and margin.
-    virtual ~QPropertyViewType(); ///< Destroyed by the manager that owns it.
+    virtual ~QPropertyViewType();                                     ///< Destroyed by the manager that owns it.
 
     /**
      * A newly created editor factory for this type (the caller takes ownership), or null when

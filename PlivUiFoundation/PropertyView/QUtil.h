@@ -32,7 +32,7 @@ namespace QUtil {
 class PLIVUIFOUNDATION_EXPORT PropInfo
 {
 public:
-    PropInfo(); ///< An empty record: no name, invalid type, not writable, no keys.
+    PropInfo();                                     ///< An empty record: no name, invalid type, not writable, no keys.
     PropInfo(const PropInfo& other);                ///< Copies the record.
     PropInfo(PropInfo&& other) noexcept;            ///< Takes over the record of `other`.
     PropInfo& operator=(const PropInfo& other);     ///< Copies the record.

@@ -13,7 +13,7 @@ class PLIVUIFOUNDATION_EXPORT PropertyWidgetItemColor : public PropertyWidgetIte
     Q_OBJECT
 
 public:
-    PropertyWidgetItemColor(); ///< An item with an empty caption that starts expanded.
+    PropertyWidgetItemColor();                                ///< An item with an empty caption that starts expanded.
     explicit PropertyWidgetItemColor(const QString& caption); ///< An item with `caption` that starts collapsed.
 
     void setValue(const QVariant& value) override;

@@ -20,7 +20,7 @@ class PLIVUIFOUNDATION_EXPORT PropertyWidgetItemDouble : public PropertyWidgetIt
     Q_OBJECT
 
 public:
-    PropertyWidgetItemDouble(); ///< An item with an empty caption that starts expanded.
+    PropertyWidgetItemDouble();                                ///< An item with an empty caption that starts expanded.
     explicit PropertyWidgetItemDouble(const QString& caption); ///< An item with `caption` that starts collapsed.
 
     bool isAllowZero() const;          ///< Whether setValue() takes 0; true by default.
@@ -33,10 +33,10 @@ public:
     void setMaximum(double maximum);   ///< Sets the spin box's upper bound.
     /// Both bounds; they are not compared with each other.
     void setRange(double minimum, double maximum);
-    double singleStep() const;         ///< The spin box's step; 1 by default.
-    void setSingleStep(double step);   ///< Sets the spin box's step.
-    int decimals() const;              ///< The spin box's decimals and the precision of changes; 3 by default.
-    void setDecimals(int decimals);    ///< Sets the decimals.
+    double singleStep() const;       ///< The spin box's step; 1 by default.
+    void setSingleStep(double step); ///< Sets the spin box's step.
+    int decimals() const;            ///< The spin box's decimals and the precision of changes; 3 by default.
+    void setDecimals(int decimals);  ///< Sets the decimals.
 
     void setValue(const QVariant& value) override;
     QWidget* createEditor(QWidget* parent) override;

@@ -22,9 +22,9 @@ class QPropertyWidgetView;
 /// \ingroup propertygrid
 /// The in-place editor a grid item makes. Any other value makes no editor.
 enum QPropertyWidgetEditorType : int {
-    EditorType_LineEdit = 1,             ///< A QLineEdit named "edit".
-    EditorType_LineEditWithButton = 2,   ///< A QLineEditWithButton named "edit".
-    EditorType_ComboBox = 3              ///< A QComboBox named "comboBox" listing the constraints.
+    EditorType_LineEdit = 1,           ///< A QLineEdit named "edit".
+    EditorType_LineEditWithButton = 2, ///< A QLineEditWithButton named "edit".
+    EditorType_ComboBox = 3            ///< A QComboBox named "comboBox" listing the constraints.
 };
 
 /// One row of a property grid: a category at the top level or a property beneath it.

@@ -12,7 +12,7 @@ class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItemColor : public QPropertyWidgetI
 
 public:
     explicit QPropertyWidgetItemColor(const QString& caption); ///< An item with `caption` and no colour.
-    ~QPropertyWidgetItemColor() override; ///< Destroys the item.
+    ~QPropertyWidgetItemColor() override;                      ///< Destroys the item.
 
     void setValue(const QVariant& value) override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option) const override;

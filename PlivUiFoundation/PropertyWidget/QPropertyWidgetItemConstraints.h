@@ -37,12 +37,12 @@ public:
 
     int count() const; ///< The number of choices.
 
-    QString constraintText(int i) const;                  ///< The text of choice `i`.
-    QIcon constraintIcon(int i) const;                    ///< The icon of choice `i`.
-    QVariant constraintData(int i) const;                 ///< The value choice `i` stands for.
-    void setConstraintText(int i, const QString& text);   ///< Sets the text of choice `i`.
-    void setConstraintIcon(int i, const QIcon& icon);     ///< Sets the icon of choice `i`.
-    void setConstraintData(int i, const QVariant& data);  ///< Sets the value of choice `i`, as it is.
+    QString constraintText(int i) const;                 ///< The text of choice `i`.
+    QIcon constraintIcon(int i) const;                   ///< The icon of choice `i`.
+    QVariant constraintData(int i) const;                ///< The value choice `i` stands for.
+    void setConstraintText(int i, const QString& text);  ///< Sets the text of choice `i`.
+    void setConstraintIcon(int i, const QIcon& icon);    ///< Sets the icon of choice `i`.
+    void setConstraintData(int i, const QVariant& data); ///< Sets the value of choice `i`, as it is.
 
     /// The first choice whose text equals @p text (case-sensitive), or -1.
     int findText(const QString& text) const;

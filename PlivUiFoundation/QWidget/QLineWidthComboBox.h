@@ -25,9 +25,9 @@ public:
     explicit QLineWidthComboBox(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;          ///< Draws the sample and the label.
-    void mouseMoveEvent(QMouseEvent* event) override;      ///< Marks the sample for the darker shade.
-    void leaveEvent(QEvent* event) override;               ///< Marks the sample for the normal shade.
+    void paintEvent(QPaintEvent* event) override;     ///< Draws the sample and the label.
+    void mouseMoveEvent(QMouseEvent* event) override; ///< Marks the sample for the darker shade.
+    void leaveEvent(QEvent* event) override;          ///< Marks the sample for the normal shade.
 
 private:
     bool hovered = false;

@@ -39,13 +39,13 @@ public:
     /// the object names of its buttons.
     explicit QTitleBar(QWidget* parent = nullptr, const std::wstring& namePrefix = std::wstring());
 
-    void setText(const QString& text);           ///< Sets the title text.
-    void setTextVisible(bool visible);           ///< Shows or hides the title text.
-    void setIconVisible(bool visible);           ///< Shows or hides the icon label.
-    void setMinButtonVisible(bool visible);      ///< Shows or hides the minimise button.
-    void setMaxButtonVisible(bool visible);      ///< Shows or hides the maximise button.
-    void setRestoreButtonVisible(bool visible);  ///< Shows or hides the restore button.
-    void setCloseButtonVisible(bool visible);    ///< Shows or hides the close button.
+    void setText(const QString& text);          ///< Sets the title text.
+    void setTextVisible(bool visible);          ///< Shows or hides the title text.
+    void setIconVisible(bool visible);          ///< Shows or hides the icon label.
+    void setMinButtonVisible(bool visible);     ///< Shows or hides the minimise button.
+    void setMaxButtonVisible(bool visible);     ///< Shows or hides the maximise button.
+    void setRestoreButtonVisible(bool visible); ///< Shows or hides the restore button.
+    void setCloseButtonVisible(bool visible);   ///< Shows or hides the close button.
 
     /// Inserts `widget` before the icon, or just after the title text when `afterText` is
     /// true, and gives it click focus. The bar takes it as a child.
@@ -62,10 +62,10 @@ Q_SIGNALS:
     void moveRequested(const QPoint& cursorPos, const QPoint& offset);
 
 protected:
-    bool event(QEvent* event) override;                   ///< Turns a double-click into maximizeRequested().
-    void mousePressEvent(QMouseEvent* event) override;    ///< Grabs the bar for a drag.
-    void mouseMoveEvent(QMouseEvent* event) override;     ///< Reports the drag as moveRequested().
-    void mouseReleaseEvent(QMouseEvent* event) override;  ///< Ends the drag.
+    bool event(QEvent* event) override;                  ///< Turns a double-click into maximizeRequested().
+    void mousePressEvent(QMouseEvent* event) override;   ///< Grabs the bar for a drag.
+    void mouseMoveEvent(QMouseEvent* event) override;    ///< Reports the drag as moveRequested().
+    void mouseReleaseEvent(QMouseEvent* event) override; ///< Ends the drag.
 
 private:
     QPushButton* createButton(QWidget* box, const QString& name, const char* flagProperty,
