@@ -22,7 +22,10 @@ set(PLIV_PACKAGE_MAINTAINER "PlivUiFoundation authors <maintainers@plivuifoundat
 set(PLIV_PACKAGE_RELEASE 1 CACHE STRING "Debian revision of the packages")
 set(plivDebVersion "${PROJECT_VERSION}-${PLIV_PACKAGE_RELEASE}")
 
-get_target_property(plivSoversion PlivUiFoundation SOVERSION)
+set(plivSoversion "${PROJECT_VERSION_MAJOR}")
+if(TARGET PlivUiFoundation)
+    get_target_property(plivSoversion PlivUiFoundation SOVERSION)
+endif()
 string(TOLOWER "${PLIV_PACKAGE_NAME}" plivDebName)
 if(plivDebName MATCHES "[0-9]$")
     set(plivRuntimePackage "lib${plivDebName}-${plivSoversion}")
