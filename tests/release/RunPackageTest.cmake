@@ -8,6 +8,7 @@
 cmake_minimum_required(VERSION 3.16)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../RunChecked.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../RunConsumers.cmake")
 include("${BUILD_DIR}/packaging/PackageTest.cmake")
 
 set(root "${WORK_DIR}/root")
@@ -73,30 +74,13 @@ if(PLIV_DESIGNER_PACKAGE)
     endif()
 endif()
 
-# The find_package consumer, configured with the unpacked root as its only extra prefix.
+# Both consumers, with the unpacked root as their only extra prefix.
+run_consumers(PREFIX "${usr}" PACKAGE "${PLIV_PACKAGE_NAME}" SOURCE_DIR "${SOURCE_DIR}" WORK_DIR "${WORK_DIR}"
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release "-DPLIV_QT_MAJOR=${PLIV_QT_MAJOR}"
+               "-DPLIV_PACKAGE_NAME=${PLIV_PACKAGE_NAME}" --no-warn-unused-cli)
 set(ENV{LD_LIBRARY_PATH} "${libDir}")
-set(consumerBuild "${WORK_DIR}/consumer-build")
-run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/install/consumer" -B "${consumerBuild}"
-    "-DCMAKE_PREFIX_PATH=${usr}" -DCMAKE_BUILD_TYPE=Release
-    "-DPLIV_QT_MAJOR=${PLIV_QT_MAJOR}" "-DPLIV_PACKAGE_NAME=${PLIV_PACKAGE_NAME}" --no-warn-unused-cli)
-run("${CMAKE_COMMAND}" --build "${consumerBuild}")
-file(STRINGS "${consumerBuild}/CMakeCache.txt" packageDir REGEX "^${PLIV_PACKAGE_NAME}_DIR:")
-if(NOT packageDir MATCHES "${root}/")
-    message(FATAL_ERROR "the consumer found another package: ${packageDir}")
-endif()
-run("${consumerBuild}/consumer")
-message(STATUS "${run_output}")
-run(ldd "${consumerBuild}/consumer")
+run(ldd "${consumer_executable}")
 if(NOT run_output MATCHES "lib${PLIV_PACKAGE_NAME}\\.so\\.1 => ${libDir}/")
     message(FATAL_ERROR "the consumer did not load the unpacked library:\n${run_output}")
 endif()
-
-# The pkg-config consumer.
-set(ENV{PKG_CONFIG_PATH} "${libDir}/pkgconfig")
-run(pkg-config --validate "${PLIV_PACKAGE_NAME}")
-run(pkg-config --cflags --libs "${PLIV_PACKAGE_NAME}")
-separate_arguments(pcFlags UNIX_COMMAND "${run_output}")
-run(c++ -std=c++17 -fPIC "${SOURCE_DIR}/tests/install/pkgconfig_consumer.cpp" ${pcFlags}
-    -o "${WORK_DIR}/pkgconfig-consumer")
-run("${WORK_DIR}/pkgconfig-consumer")
 message(STATUS "the unpacked packages serve both consumers")
