@@ -241,8 +241,8 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
     if (model)
         model->d->itemCreated(this);
     if (obj)
-        property = model ? model->d->property(obj, name) : QPropertyViewItemProperty::find(obj, name);
-    editable = property && property->info.isWritable();
+        propertyRecord = model ? model->d->property(obj, name) : QPropertyViewItemProperty::find(obj, name);
+    editable = propertyRecord && propertyRecord->info.isWritable();
     initialValue = data();
 }
 
@@ -268,7 +268,7 @@ QPropertyViewItem::~QPropertyViewItem()
         mgr->setEditItem(nullptr);
     if (mgr->drawItem() == this)
         mgr->setDrawItem(nullptr);
-    QPropertyViewItemProperty::release(property);
+    QPropertyViewItemProperty::release(propertyRecord);
 }
 
 const std::vector<QPropertyViewItem*>& QPropertyViewItem::noChildren()
@@ -672,7 +672,7 @@ QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
 
 const QUtil::PropInfo* QPropertyViewItem::propInfo() const
 {
-    return obj && property ? &property->info : nullptr;
+    return obj && propertyRecord ? &propertyRecord->info : nullptr;
 }
 
 bool QPropertyViewItem::autoUpdates() const
@@ -688,8 +688,8 @@ QVariant QPropertyViewItem::data() const
         return QVariant();
     // Views ask for every visible row on every paint: skip the name lookup while the object is
     // what it was (during its destruction its meta-object changes, and the slow path answers).
-    if (property && obj->metaObject() == property->meta)
-        return property->metaProperty.read(obj);
+    if (propertyRecord && obj->metaObject() == propertyRecord->meta)
+        return propertyRecord->metaProperty.read(obj);
     QVariant value;
     if (QUtil::getProperty(obj, itemName, value))
         return value;
@@ -960,7 +960,7 @@ bool QPropertyViewItem::enumKeyText(const QVariant& value, QString& text) const
         return true;
     if (!info->isFlagType())
         return false;
-    const QByteArray keys = property->metaProperty.enumerator().valueToKeys(value.toInt());
+    const QByteArray keys = propertyRecord->metaProperty.enumerator().valueToKeys(value.toInt());
     if (keys.isEmpty())
         return false;
     text = QString::fromLatin1(keys);

@@ -212,7 +212,7 @@ private:
     QVariant initialValue;
     // The property's metadata, looked up once and shared by the items of a model that show
     // the same property of the same class; null when there is no such property.
-    const QPropertyViewItemProperty* property = nullptr;
+    const QPropertyViewItemProperty* propertyRecord = nullptr;
     const QObject* objectKey = nullptr; // the object at construction, for the model's index
     // The model's other items made for the same object, as a list through the items.
     QPropertyViewItem* previousOfObject = nullptr;
