@@ -96,7 +96,7 @@ void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyView
 
 void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropertyViewItem* item)
 {
-    if (!model || model->d->changeDepth > 0)
+    if (!model || inReset(model))
         return;
     const QModelIndex first = model->indexFromItem(item, 0);
     if (first.isValid())
@@ -105,16 +105,29 @@ void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropert
 
 void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
 {
-    model->d->bases.clear();
-    if (model->d->changeDepth++ == 0)
+    QPropertyViewModelPrivate& d = *model->d;
+    d.bases.clear();
+    ++d.changeDepth;
+    if (!d.resetOpen) {
+        d.resetOpen = true;
         model->beginResetModel();
+    }
 }
 
 void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
 {
     model->d->bases.clear();
-    if (--model->d->changeDepth == 0)
-        model->endResetModel();
+    --model->d->changeDepth;
+    settle(model);
+}
+
+void QPropertyViewModelPrivate::settle(QPropertyViewModel* model)
+{
+    QPropertyViewModelPrivate& d = *model->d;
+    if (d.changeDepth > 0 || d.batchDepth > 0 || !d.resetOpen)
+        return;
+    d.resetOpen = false;
+    model->endResetModel();
 }
 
 QPropertyViewModelChange::QPropertyViewModelChange(QPropertyViewModel* model, bool active)
@@ -634,7 +647,8 @@ void QPropertyViewModel::hideProperty(const QString& path, const QObject* obj)
 
 void QPropertyViewModel::removeProperties(const QString& path, QObject*)
 {
-    QPropertyViewModelChange change(this);
+    // Alone it always resets; in a batch only a removal counts as a change.
+    QPropertyViewModelChange change(this, d->batchDepth == 0);
     QPropertyViewItem* it = hierItem(buildingParts(path), false, false, true);
     if (it && it->parent())
         it->parent()->removeChild(it);
@@ -711,11 +725,27 @@ bool QPropertyViewModel::setProperty(QObject* obj, const QString& path, const QV
 }
 
 // ---------------------------------------------------------------------------------------------
+// Batches
+
+void QPropertyViewModel::beginBatch()
+{
+    ++d->batchDepth;
+}
+
+void QPropertyViewModel::endBatch()
+{
+    if (d->batchDepth == 0)
+        return;
+    --d->batchDepth;
+    QPropertyViewModelPrivate::settle(this);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Life cycle, held values and changes
 
 void QPropertyViewModel::clear()
 {
-    QPropertyViewModelChange change(this);
+    QPropertyViewModelChange change(this, d->batchDepth == 0 || (rootItem && rootItem->numChildren() > 0));
     delete rootItem;
     rootItem = nullptr;
 }
@@ -727,6 +757,9 @@ void QPropertyViewModel::reset()
 
 void QPropertyViewModel::refresh()
 {
+    // Inside a reset the views will ask for everything anyway.
+    if (QPropertyViewModelPrivate::inReset(this))
+        return;
     // The rows exist already: announce their contents as changed, not as inserted.
     const int n = rowCount(QModelIndex());
     if (n > 0)

@@ -97,6 +97,24 @@ public:
     /** Stores \a value through the item at \a path and announces the change. */
     bool setProperty(QObject* obj, const QString& path, const QVariant& value);
 
+    // Batches
+    /**
+     * Starts a batch of changes to the tree. Until the matching endBatch(), addProperty(),
+     * removeProperties() and every other change of the rows announce nothing of their own; the
+     * outermost endBatch() then announces one model reset when anything changed inside the
+     * batch, and nothing when nothing did. Batches nest.
+     *
+     * The first change inside a batch begins the reset (views hear modelAboutToBeReset and
+     * stop trusting what they know), so views never see rows that disagree with the model;
+     * until the batch ends, do not ask views to expand, select or scroll to items. Value
+     * changes announced while the tree is unchanged still reach views at once.
+     *
+     * QPropertyViewBatch pairs the two calls for a scope.
+     */
+    void beginBatch();
+    /** Ends the innermost batch; without an open batch it does nothing. */
+    void endBatch();
+
     // Life cycle, held values and changes
     /** Deletes every item. */
     void clear();

@@ -49,6 +49,10 @@ public:
     // Nesting depth of structural changes; only the outermost one announces the reset.
     int changeDepth = 0;
     QPropertyViewModelChange* innermostChange = nullptr;
+    // Open batches; while any is open, a reset begun by a change stays open until the last ends.
+    int batchDepth = 0;
+    // A reset has begun (views were told) and not yet ended.
+    bool resetOpen = false;
     // Property metadata shared by all items showing the same property of the same class; a
     // null record for a name the class does not have. Each record holds one reference here.
     QHash<QPair<const QMetaObject*, QString>, const QPropertyViewItemProperty*> properties;
@@ -68,6 +72,10 @@ public:
     static void valueChanged(QPropertyViewModel* model, QPropertyViewItem* item);
     static void beginChange(QPropertyViewModel* model);
     static void endChange(QPropertyViewModel* model);
+    /** Ends the open reset once neither a change nor a batch holds it. */
+    static void settle(QPropertyViewModel* model);
+    /** Views are between the two halves of a reset: single announcements would mislead them. */
+    static bool inReset(const QPropertyViewModel* model) { return model->d->resetOpen; }
 };
 
 /** Announces a structural change of the model's tree (as a reset) for its lifetime. */

@@ -1,5 +1,6 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
@@ -101,6 +102,18 @@ void QPropertyViewTree::clear()
         propModel->clear();
 }
 
+void QPropertyViewTree::beginBatch()
+{
+    if (propModel)
+        propModel->beginBatch();
+}
+
+void QPropertyViewTree::endBatch()
+{
+    if (propModel)
+        propModel->endBatch();
+}
+
 bool QPropertyViewTree::getProperty(const QObject* obj, const QString& name,
                                     QVariant& value) const
 {
@@ -120,6 +133,8 @@ void QPropertyViewTree::setShowHidden(bool on)
 {
     if (!propModel)
         return;
+    // The model resets by itself when the flag changes; the view loses its expansion once.
+    QPropertyViewBatch batch(propModel);
     propModel->setShowHidden(on);
     propModel->reset();
 }

@@ -50,6 +50,10 @@ public:
     void addProperty(const QString& path, QObject* obj, const QString& name,
                      const QString& alias = QString());
     void clear();
+    /** The model's beginBatch(): changes up to the matching endBatch() reset the model once. */
+    void beginBatch();
+    /** The model's endBatch(). */
+    void endBatch();
     /**
      * Reads or writes through the item at the property path \a name below obj's base item:
      * names or aliases joined by ".", the building path included ("Geometry.width" after
