@@ -1,10 +1,12 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 
 #include <QtCore/QMetaMethod>
+#include <QtCore/QMetaProperty>
 #include <QtGui/QColor>
 
 #include <algorithm>
@@ -584,6 +586,24 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
     if (newTop)
         attachTo->addChild(newTop);
     return item;
+}
+
+int QPropertyViewModel::addObject(const QString& path, QObject* obj, bool inherited)
+{
+    if (!obj)
+        return 0;
+    const QMetaObject* meta = obj->metaObject();
+    QPropertyViewBatch batch(this);
+    int added = 0;
+    for (int i = inherited ? 0 : meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        // By name the item would show the subclass's property in the base's place as well.
+        if (!property.isReadable() || (inherited && meta->indexOfProperty(property.name()) != i))
+            continue;
+        addProperty(path, obj, QString::fromLatin1(property.name()));
+        ++added;
+    }
+    return added;
 }
 
 // The group item that addProperty puts a property under; missing groups are made detached,

@@ -76,6 +76,14 @@ public:
     QPropertyViewItem* addProperty(const QString& path, QObject* obj, const QString& name,
                                    const QString& alias = QString());
     /**
+     * Adds a property item for every readable property that \a obj's class declares, in
+     * declaration order, below the building path \a path, all in one batch, and returns how
+     * many it added. With \a inherited, the properties of the whole class chain come first
+     * (objectName included), and a property that a subclass declares again is shown once, at
+     * the subclass's place. A null object adds nothing and returns 0.
+     */
+    int addObject(const QString& path, QObject* obj, bool inherited = false);
+    /**
      * Marks the group item at the building path \a path (made when missing, which resets the
      * model) as \a obj's base.
      */

@@ -96,6 +96,11 @@ void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QSt
         propModel->addProperty(path, obj, name, alias);
 }
 
+int QPropertyViewTree::addObject(const QString& path, QObject* obj, bool inherited)
+{
+    return propModel ? propModel->addObject(path, obj, inherited) : 0;
+}
+
 void QPropertyViewTree::clear()
 {
     if (propModel)

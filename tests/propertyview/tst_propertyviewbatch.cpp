@@ -1,3 +1,4 @@
+#include "LiveObjects.h"
 #include "PropertyViewFixture.h"
 
 #include <PlivUiFoundation/PropertyView/QPropertyViewBatch.h>
@@ -33,6 +34,9 @@ private slots:
     void filteredViewFollowsBatch();
     void showHiddenResetsOnce();
     void itemPropertiesByName();
+    void addObject_data();
+    void addObject();
+    void addObjectWithoutProperties();
 
 private:
     QPropertyViewModel* model() const { return shown->tree.propertyModel(); }
@@ -231,6 +235,50 @@ void tst_PropertyViewBatch::itemPropertiesByName()
     QCOMPARE(item->property("name").toString(), QStringLiteral("width"));
     QCOMPARE(item->property("alias").toString(), QStringLiteral("Width"));
     QVERIFY(item->property("editable").toBool());
+}
+
+void tst_PropertyViewBatch::addObject_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("inherited");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList shape{"bounds", "weight", "color", "label", "filled", "kind", "scale", "area"};
+    QTest::newRow("declared") << "shape" << false << shape;
+    QTest::newRow("whole chain") << "shape" << true << QStringList("objectName") + shape;
+    QTest::newRow("subclass") << "circle" << false << QStringList{"radius", "weight"};
+    // The redeclared weight keeps the subclass's place only.
+    QTest::newRow("subclass chain") << "circle" << true
+                                    << QStringList{"objectName", "bounds", "color", "label", "filled",
+                                                   "kind", "scale", "area", "radius", "weight"};
+}
+
+void tst_PropertyViewBatch::addObject()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, inherited);
+    QFETCH(QStringList, expected);
+    std::unique_ptr<Shape> obj(kind == "circle" ? new Circle : new Shape);
+    QCOMPARE(shown->tree.addObject("Entities/One", obj.get(), inherited), expected.size());
+    QCOMPARE(resets->count(), 1);
+    const QPropertyViewItem* group = model()->propertyItem(obj.get(), "Entities.One", true);
+    QVERIFY(group);
+    QStringList names;
+    for (const QPropertyViewItem* item : group->children())
+        names << item->name();
+    QCOMPARE(names, expected);
+    QVariant value;
+    QVERIFY(shown->tree.getProperty(obj.get(), "Entities.One.weight", value));
+    QCOMPARE(value.toInt(), 25);
+}
+
+void tst_PropertyViewBatch::addObjectWithoutProperties()
+{
+    QCOMPARE(shown->tree.addObject("A", nullptr), 0);
+    Bare bare;
+    QCOMPARE(shown->tree.addObject("A", &bare), 0);
+    QCOMPARE(resets->count(), 0);
+    QCOMPARE(model()->rowCount(), 0);
+    QCOMPARE(shown->tree.addObject("A", &bare, true), 1); // objectName
 }
 
 QTEST_MAIN(tst_PropertyViewBatch)
