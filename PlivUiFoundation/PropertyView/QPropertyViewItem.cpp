@@ -111,6 +111,7 @@ const QPropertyViewItemProperty* QPropertyViewItemProperty::find(const QObject* 
     property->info.init(metaProperty);
     property->meta = obj->metaObject();
     property->metaProperty = metaProperty;
+    property->notifySignal = metaProperty.hasNotifySignal() ? metaProperty.notifySignalIndex() : -1;
     property->ref.storeRelaxed(1);
     return property;
 }
@@ -238,10 +239,10 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
     , itemName(name)
 {
     setObjectName(name);
-    if (model)
-        model->d->itemCreated(this);
     if (obj)
         propertyRecord = model ? model->d->property(obj, name) : QPropertyViewItemProperty::find(obj, name);
+    if (model)
+        model->d->itemCreated(this);
     editable = propertyRecord && propertyRecord->info.isWritable();
     initialValue = data();
 }

@@ -195,6 +195,7 @@ private:
     static const std::vector<QPropertyViewItem*>& noChildren();
 
     friend class QPropertyViewItemPrivate;
+    friend class QPropertyViewLiveUpdates;
     friend class QPropertyViewModelPrivate;
     friend class QPropertyViewModel;
 
@@ -224,6 +225,7 @@ private:
     bool hidden = false;
     bool inside = false;
     bool dirty = false;
+    bool livePending = false; // waiting in the model's live updates to be announced
     mutable bool visibleValid = false;
     mutable bool filtered = false;
     // Cached "hierarchically hidden". Whenever an ancestor's cache depends on it, it is valid.

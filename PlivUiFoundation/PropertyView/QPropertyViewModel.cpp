@@ -3,6 +3,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewLiveUpdates_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 
 #include <QtCore/QMetaMethod>
@@ -26,6 +27,11 @@ QStringList buildingParts(const QString& path)
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
+QPropertyViewModelPrivate::QPropertyViewModelPrivate(QPropertyViewModel* model)
+    : live(new QPropertyViewLiveUpdates(model))
+{
+}
+
 QPropertyViewModelPrivate::~QPropertyViewModelPrivate()
 {
     for (const QPropertyViewItemProperty* property : qAsConst(properties))
@@ -44,13 +50,17 @@ const QPropertyViewItemProperty* QPropertyViewModelPrivate::property(const QObje
 void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
 {
     liveItems.insert(item);
-    if (const QObject* obj = item->object()) {
+    if (QObject* obj = item->object()) {
         item->objectKey = obj;
-        QPropertyViewItem*& first = byObject[obj];
+        QPropertyViewObjectEntry& entry = byObject[obj];
+        QPropertyViewItem*& first = entry.firstItem;
         item->nextOfObject = first;
         if (first)
             first->previousOfObject = item;
         first = item;
+        const int signal = item->propertyRecord ? item->propertyRecord->notifySignal : -1;
+        if (signal >= 0 && live->isEnabled())
+            live->watch(entry, obj, signal);
     }
 }
 
@@ -62,10 +72,13 @@ void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
             item->nextOfObject->previousOfObject = item->previousOfObject;
         if (item->previousOfObject) {
             item->previousOfObject->nextOfObject = item->nextOfObject;
-        } else if (item->nextOfObject) {
-            byObject[item->objectKey] = item->nextOfObject;
         } else {
-            byObject.remove(item->objectKey);
+            auto it = byObject.find(item->objectKey);
+            it->firstItem = item->nextOfObject;
+            if (!it->firstItem) {
+                live->unwatch(*it);
+                byObject.erase(it);
+            }
         }
         item->previousOfObject = item->nextOfObject = nullptr;
     }
@@ -112,8 +125,14 @@ void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
     ++d.changeDepth;
     if (!d.resetOpen) {
         d.resetOpen = true;
+        d.live->dropPending();
         model->beginResetModel();
     }
+}
+
+bool QPropertyViewModelPrivate::isDeliveringLive(const QPropertyViewModel* model)
+{
+    return model && model->d->live->isDelivering();
 }
 
 void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
@@ -154,7 +173,7 @@ QPropertyViewModelChange::~QPropertyViewModelChange()
 // Construction
 
 QPropertyViewModel::QPropertyViewModel()
-    : d(new QPropertyViewModelPrivate)
+    : d(new QPropertyViewModelPrivate(this))
 {
     setObjectName(QStringLiteral("viewModel"));
 }
@@ -164,6 +183,8 @@ QPropertyViewModel::~QPropertyViewModel()
     for (QPropertyViewModelChange* change = d->innermostChange; change; change = change->outer)
         change->model = nullptr;
     d->innermostChange = nullptr;
+    // Dropping the connections at once is cheaper than one by one with each item.
+    d->live->setEnabled(false);
     delete rootItem;
     rootItem = nullptr;
     // Items made for this model but never added outlive it: they must not call back.
@@ -552,7 +573,7 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
                 consider(c, 0);
         }
     }
-    for (QPropertyViewItem* c = d->byObject.value(obj); c; c = c->nextOfObject) {
+    for (QPropertyViewItem* c = d->byObject.value(obj).firstItem; c; c = c->nextOfObject) {
         if (c->object() == obj)
             consider(c, 1);
     }
@@ -801,6 +822,16 @@ void QPropertyViewModel::setShowHidden(bool show)
 void QPropertyViewModel::setAutoUpdate(bool on)
 {
     autoUpdate = on;
+}
+
+bool QPropertyViewModel::isLiveUpdate() const
+{
+    return d->live->isEnabled();
+}
+
+void QPropertyViewModel::setLiveUpdate(bool on)
+{
+    d->live->setEnabled(on);
 }
 
 void QPropertyViewModel::updateDirty()

@@ -136,6 +136,20 @@ public:
     void setShowHidden(bool show);
     bool isAutoUpdate() const { return autoUpdate; }
     void setAutoUpdate(bool on);
+    /** Whether rows follow their objects by themselves (see setLiveUpdate()); true by default. */
+    bool isLiveUpdate() const;
+    /**
+     * Live rows: when the object of a shown property emits the property's NOTIFY signal, the
+     * model announces dataChanged for the row's value cell. However often properties change
+     * within one pass of the event loop, each changed row is announced at most once, in the
+     * next pass, and neighbouring rows together. No reset, no layout change. An open editor
+     * keeps what the user is typing; a held-back (dirty) value stays shown. Properties
+     * without a NOTIFY signal are announced by refresh() as before.
+     *
+     * Off, nothing is connected and the model announces value changes only where it did
+     * without live rows.
+     */
+    void setLiveUpdate(bool on);
     /** Writes every held value to its object. */
     void updateDirty();
     /** Appends every dirty leaf below \a item. */

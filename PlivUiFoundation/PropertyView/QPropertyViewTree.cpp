@@ -149,6 +149,17 @@ bool QPropertyViewTree::isShowHidden() const
     return propModel && propModel->isShowHidden();
 }
 
+bool QPropertyViewTree::isLiveUpdate() const
+{
+    return propModel && propModel->isLiveUpdate();
+}
+
+void QPropertyViewTree::setLiveUpdate(bool on)
+{
+    if (propModel)
+        propModel->setLiveUpdate(on);
+}
+
 void QPropertyViewTree::setFilter(const QString& filter)
 {
     filterProxy->setFilter(filter);

@@ -65,6 +65,9 @@ public:
     bool setProperty(QObject* obj, const QString& name, const QVariant& value);
     using QObject::setProperty; // the tree's own Qt properties stay writable by name
     bool isShowHidden() const;
+    /** The model's live updates: rows follow their objects' NOTIFY signals; true by default. */
+    bool isLiveUpdate() const;
+    void setLiveUpdate(bool on);
 
     /** The item of a proxy index (mapped true) or of a model index (mapped false). */
     QPropertyViewItem* getModelItem(const QModelIndex& index, bool mapped) const;

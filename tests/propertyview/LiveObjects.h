@@ -45,6 +45,8 @@ public:
     // Moves without going through the property system, the way a drag does.
     void moveBy(int dx, int dy) { setBounds(m_bounds.translated(dx, dy)); }
     int writes = 0; // property writes that changed something
+    // Connections to a signal, e.g. SIGNAL(styleChanged()).
+    int listeners(const char* signal) const { return receivers(signal); }
 
 signals:
     void boundsChanged();
