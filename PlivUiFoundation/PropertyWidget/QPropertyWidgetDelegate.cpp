@@ -74,7 +74,7 @@ void QPropertyWidgetDelegate::setModelData(QWidget* editor, QAbstractItemModel* 
     QPropertyWidgetItem* item = valueItem(index);
     if (!item)
         return;
-    const QPropertyWidgetUndoRecorder::Change change(view->undoRecorder(), item);
+    const QPropertyUndoRecorder::Change change(view->undoRecorder(), item);
     model->setData(index, item->editorData(editor), Qt::EditRole);
 }
 

@@ -95,7 +95,7 @@ void QPropertyWidgetView::mousePressEvent(QMouseEvent* event)
         return;
     QPropertyWidgetItem* pressed = getModelItem(target);
     {
-        const QPropertyWidgetUndoRecorder::Change change(undoRecorder(), pressed);
+        const QPropertyUndoRecorder::Change change(undoRecorder(), pressed);
         pressed->leftButtonDown(event->pos());
     }
     if (target.isValid())
