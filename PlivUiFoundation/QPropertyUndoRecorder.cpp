@@ -117,6 +117,8 @@ void QPropertyUndoRecorder::record(std::vector<Entry>& entries)
         if (!sameValues(entry.before, entry.after))
             changed.push_back(std::move(entry));
     }
-    if (m_stack && !changed.empty())
-        m_stack->push(command(changed, inSession && changed.size() == 1 ? m_session.token : 0));
+    if (!m_stack || changed.empty())
+        return;
+    if (QPropertyUndoCommand* made = command(changed, inSession && changed.size() == 1 ? m_session.token : 0))
+        m_stack->push(made);
 }

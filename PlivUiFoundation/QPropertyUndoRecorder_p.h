@@ -63,7 +63,7 @@ protected:
     virtual QVariantList values(QObject* item) const = 0;
     // The signal by which item tells of a change of its values.
     virtual QMetaMethod changedSignal() const = 0;
-    // A command for entries, which are not empty and all change something.
+    // A command for entries, which are not empty and all change something; null for none.
     virtual QPropertyUndoCommand* command(const std::vector<Entry>& entries, quint64 session) const = 0;
 
 private Q_SLOTS:
