@@ -135,6 +135,10 @@
         <source>2.11毫米</source>
         <translation>2.11 mm</translation>
     </message>
+    <message>
+        <source>多个值</source>
+        <translation>Several values</translation>
+    </message>
 </context>
 <context>
     <name>PropertyWidgetItemBool</name>

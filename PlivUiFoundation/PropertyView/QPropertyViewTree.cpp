@@ -101,6 +101,11 @@ int QPropertyViewTree::addObject(const QString& path, QObject* obj, bool inherit
     return propModel ? propModel->addObject(path, obj, inherited) : 0;
 }
 
+int QPropertyViewTree::addObjects(const QString& path, const QList<QObject*>& objects, bool inherited)
+{
+    return propModel ? propModel->addObjects(path, objects, inherited) : 0;
+}
+
 void QPropertyViewTree::clear()
 {
     if (propModel)
@@ -324,7 +329,7 @@ bool QPropertyViewTree::selectObject(QPropertyViewItem* item, const QObject* obj
 {
     if (!item || !obj)
         return false;
-    if (item->object() == obj && item->parent()) {
+    if (item->showsObject(obj) && item->parent()) {
         selectItem(item->parent(), true);
         return true;
     }
@@ -340,7 +345,7 @@ void QPropertyViewTree::selectObject(const QObject* obj)
     if (!propModel || !obj)
         return;
     for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false)) {
-        if (top->object() == obj) {
+        if (top->showsObject(obj)) {
             selectItem(top->parent(), true);
             return;
         }

@@ -51,6 +51,11 @@ public:
                      const QString& alias = QString());
     /** The model's addObject(): every readable property of obj, in one reset; the count added. */
     int addObject(const QString& path, QObject* obj, bool inherited = false);
+    /**
+     * The model's addObjects(): the common properties of a selection of objects, one row
+     * each, in one reset; the number of rows.
+     */
+    int addObjects(const QString& path, const QList<QObject*>& objects, bool inherited = false);
     void clear();
     /** The model's beginBatch(): changes up to the matching endBatch() reset the model once. */
     void beginBatch();
@@ -84,10 +89,13 @@ public:
 
     /** Adds item's name cell to the selection when select is true; false does nothing. */
     void selectItem(QPropertyViewItem* item, bool select);
-    /** Selects the row holding the first property item shown for obj. */
+    /** Selects the row holding the first property item shown for obj (also as one of several). */
     void selectObject(const QObject* obj);
     void deselectAllObjects();
-    /** Appends one object per selected cell (reached through first children). */
+    /**
+     * Appends one object per selected cell (reached through first children); a row of
+     * several objects gives its first live one.
+     */
     void getSelectedObjects(std::vector<QObject*>& objects);
     bool setCurrentProperty(QObject* obj, const QString& name);
 
