@@ -136,6 +136,10 @@
         <translation>2.11 mm</translation>
     </message>
     <message>
+        <source>多个值</source>
+        <translation>Several values</translation>
+    </message>
+    <message>
         <source>修改 %1</source>
         <translation>Change %1</translation>
     </message>

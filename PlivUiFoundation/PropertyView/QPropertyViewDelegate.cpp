@@ -1,7 +1,9 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 
 #include <QtGui/QPainter>
@@ -85,9 +87,13 @@ QWidget* QPropertyViewDelegate::createEditor(QWidget* parent, const QStyleOption
 
 void QPropertyViewDelegate::setEditorData(QWidget*, const QModelIndex& index) const
 {
-    if (index.column() != ValueColumn)
+    // A row announced because its object changed: the editor keeps what the user typed, and
+    // the item is not made to store the value it already has.
+    if (index.column() != ValueColumn || !tree || QPropertyViewModelPrivate::isDeliveringLive(tree->propertyModel()))
         return;
-    if (QPropertyViewItem* item = tree ? tree->getModelItem(index, true) : nullptr)
+    // A row of several objects would write its value to every one just for opening an editor.
+    QPropertyViewItem* item = tree->getModelItem(index, true);
+    if (item && !QPropertyViewItemPrivate::isSelectionRow(item))
         item->setEditorData(item->data());
 }
 
@@ -237,6 +243,20 @@ void QPropertyViewDelegate::drawPoint(QPainter* painter, const QStyleOptionViewI
 {
     drawString(painter, option, QStringLiteral("%1 %2").arg(point.x()).arg(point.y()), index,
                state);
+}
+
+void QPropertyViewDelegate::drawMixed(QPainter* painter, const QStyleOptionViewItem& option, bool checkBox,
+                                      const QModelIndex& index, const ItemState&) const
+{
+    QItemDelegate::drawBackground(painter, option, index);
+    if (checkBox) {
+        drawCheck(painter, option, sampleBox(option), Qt::PartiallyChecked);
+        return;
+    }
+    // A faint tint of the highlight colour: empty, yet plainly not an empty value.
+    QColor tint = option.palette.color(QPalette::Highlight);
+    tint.setAlpha(40);
+    painter->fillRect(option.rect.adjusted(1, 1, -1, -1), tint);
 }
 
 bool QPropertyViewDelegate::eventFilter(QObject* object, QEvent* event)

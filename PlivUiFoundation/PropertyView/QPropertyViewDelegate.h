@@ -41,6 +41,11 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    /**
+     * Passes the item's value to QPropertyViewItem::setEditorData; a row announced because
+     * its object changed (live rows) leaves an open editor as the user left it, and a row of
+     * several objects is not made to write its value to all of them.
+     */
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
@@ -73,6 +78,12 @@ public:
     void drawRect(QPainter* painter, const QStyleOptionViewItem& option, const QRectF& rect,
                   const QModelIndex& index, const ItemState& state) const;
     void drawPoint(QPainter* painter, const QStyleOptionViewItem& option, const QPointF& point,
+                   const QModelIndex& index, const ItemState& state) const;
+    /**
+     * The value cell of a row whose objects disagree: no text on a faint tint of the highlight
+     * colour, or with \a checkBox a partially checked box (the row of a bool property).
+     */
+    void drawMixed(QPainter* painter, const QStyleOptionViewItem& option, bool checkBox,
                    const QModelIndex& index, const ItemState& state) const;
 
 protected:

@@ -1,10 +1,15 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewLiveUpdates_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
 
 #include <QtCore/QMetaMethod>
+#include <QtCore/QMetaProperty>
+#include <QtCore/QSet>
 #include <QtGui/QColor>
 
 #include <algorithm>
@@ -24,6 +29,11 @@ QStringList buildingParts(const QString& path)
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
+QPropertyViewModelPrivate::QPropertyViewModelPrivate(QPropertyViewModel* model)
+    : live(new QPropertyViewLiveUpdates(model))
+{
+}
+
 QPropertyViewModelPrivate::~QPropertyViewModelPrivate()
 {
     for (const QPropertyViewItemProperty* property : qAsConst(properties))
@@ -42,13 +52,17 @@ const QPropertyViewItemProperty* QPropertyViewModelPrivate::property(const QObje
 void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
 {
     liveItems.insert(item);
-    if (const QObject* obj = item->object()) {
+    if (QObject* obj = item->object()) {
         item->objectKey = obj;
-        QPropertyViewItem*& first = byObject[obj];
+        QPropertyViewObjectEntry& entry = byObject[obj];
+        QPropertyViewItem*& first = entry.firstItem;
         item->nextOfObject = first;
         if (first)
             first->previousOfObject = item;
         first = item;
+        const int signal = item->propertyRecord ? item->propertyRecord->notifySignal : -1;
+        if (signal >= 0 && live->isEnabled())
+            live->watch(entry, obj, signal);
     }
 }
 
@@ -60,15 +74,94 @@ void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
             item->nextOfObject->previousOfObject = item->previousOfObject;
         if (item->previousOfObject) {
             item->previousOfObject->nextOfObject = item->nextOfObject;
-        } else if (item->nextOfObject) {
-            byObject[item->objectKey] = item->nextOfObject;
         } else {
-            byObject.remove(item->objectKey);
+            auto it = byObject.find(item->objectKey);
+            it->firstItem = item->nextOfObject;
+            if (it->isEmpty()) {
+                live->unwatch(*it);
+                byObject.erase(it);
+            }
         }
         item->previousOfObject = item->nextOfObject = nullptr;
     }
     if (item->d)
         unindex(byRoot, item->d->rootKey, item);
+}
+
+QPropertyViewItem* QPropertyViewModelPrivate::makeSelectionRow(QPropertyViewModel* model, QPropertyViewItem* parent,
+                                                               QPropertyViewSelection* selection,
+                                                               std::vector<QMetaProperty> properties)
+{
+    const QString name = QString::fromLatin1(properties.front().name());
+    // Made without object, so that it is in no object's list: its objects find it through
+    // their memberships.
+    auto* item = new QPropertyViewItem(model, parent, nullptr, name);
+    QObject* first = selection->firstLive();
+    item->obj = first;
+    item->propertyRecord = property(first, name);
+    item->editable = std::all_of(properties.begin(), properties.end(),
+                                 [](const QMetaProperty& p) { return p.isWritable(); });
+    QPropertyViewItemPrivate& extra = item->rare();
+    extra.selection = selection;
+    extra.selectionIndex = selection->addRow(item, std::move(properties));
+    item->severalObjects = true;
+    item->initialValue = item->data();
+    return item;
+}
+
+void QPropertyViewModelPrivate::selectionCreated(QPropertyViewSelection* selection)
+{
+    const std::vector<QPropertyViewSelection::Member>& members = selection->members();
+    std::vector<std::vector<int>> signalsOf;
+    for (int kind = 0; kind < int(selection->classes().size()); ++kind)
+        signalsOf.push_back(selection->notifySignals(kind));
+    for (int position = 0; position < int(members.size()); ++position) {
+        const QPropertyViewSelection::Member& member = members[size_t(position)];
+        QObject* obj = member.object.data();
+        if (!obj)
+            continue;
+        QPropertyViewObjectEntry& entry = byObject[member.key];
+        entry.selections.append(QPropertyViewMembership{selection, position});
+        if (live->isEnabled()) {
+            for (int signal : signalsOf[size_t(member.kind)])
+                live->watch(entry, obj, signal);
+        }
+    }
+}
+
+void QPropertyViewModelPrivate::selectionDestroyed(QPropertyViewSelection* selection)
+{
+    const std::vector<QPropertyViewSelection::Member>& members = selection->members();
+    for (int position = 0; position < int(members.size()); ++position) {
+        auto it = byObject.find(members[size_t(position)].key);
+        if (it == byObject.end())
+            continue;
+        QVarLengthArray<QPropertyViewMembership, 1>& list = it->selections;
+        for (int i = 0; i < list.size(); ++i) {
+            if (list[i].selection == selection && list[i].position == position) {
+                list.remove(i);
+                break;
+            }
+        }
+        if (it->isEmpty()) {
+            live->unwatch(*it);
+            byObject.erase(it);
+        }
+    }
+}
+
+bool QPropertyViewModelPrivate::selectionShows(const QPropertyViewModel* model,
+                                               const QPropertyViewSelection* selection, const QObject* obj)
+{
+    const QPropertyViewModelPrivate& d = *model->d;
+    auto it = d.byObject.constFind(obj);
+    if (it == d.byObject.constEnd())
+        return false;
+    for (const QPropertyViewMembership& m : it->selections) {
+        if (m.selection == selection && selection->members()[size_t(m.position)].object.data() == obj)
+            return true;
+    }
+    return false;
 }
 
 void QPropertyViewModelPrivate::rootChanged(QPropertyViewItem* item, const QObject* root)
@@ -96,7 +189,7 @@ void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyView
 
 void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropertyViewItem* item)
 {
-    if (!model || model->d->changeDepth > 0)
+    if (!model || inReset(model))
         return;
     const QModelIndex first = model->indexFromItem(item, 0);
     if (first.isValid())
@@ -105,16 +198,35 @@ void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropert
 
 void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
 {
-    model->d->bases.clear();
-    if (model->d->changeDepth++ == 0)
+    QPropertyViewModelPrivate& d = *model->d;
+    d.bases.clear();
+    ++d.changeDepth;
+    if (!d.resetOpen) {
+        d.resetOpen = true;
+        d.live->dropPending();
         model->beginResetModel();
+    }
+}
+
+bool QPropertyViewModelPrivate::isDeliveringLive(const QPropertyViewModel* model)
+{
+    return model && model->d->live->isDelivering();
 }
 
 void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
 {
     model->d->bases.clear();
-    if (--model->d->changeDepth == 0)
-        model->endResetModel();
+    --model->d->changeDepth;
+    settle(model);
+}
+
+void QPropertyViewModelPrivate::settle(QPropertyViewModel* model)
+{
+    QPropertyViewModelPrivate& d = *model->d;
+    if (d.changeDepth > 0 || d.batchDepth > 0 || !d.resetOpen)
+        return;
+    d.resetOpen = false;
+    model->endResetModel();
 }
 
 QPropertyViewModelChange::QPropertyViewModelChange(QPropertyViewModel* model, bool active)
@@ -139,7 +251,7 @@ QPropertyViewModelChange::~QPropertyViewModelChange()
 // Construction
 
 QPropertyViewModel::QPropertyViewModel()
-    : d(new QPropertyViewModelPrivate)
+    : d(new QPropertyViewModelPrivate(this))
 {
     setObjectName(QStringLiteral("viewModel"));
 }
@@ -149,6 +261,8 @@ QPropertyViewModel::~QPropertyViewModel()
     for (QPropertyViewModelChange* change = d->innermostChange; change; change = change->outer)
         change->model = nullptr;
     d->innermostChange = nullptr;
+    // Dropping the connections at once is cheaper than one by one with each item.
+    d->live->setEnabled(false);
     delete rootItem;
     rootItem = nullptr;
     // Items made for this model but never added outlive it: they must not call back.
@@ -537,9 +651,16 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
                 consider(c, 0);
         }
     }
-    for (QPropertyViewItem* c = d->byObject.value(obj); c; c = c->nextOfObject) {
-        if (c->object() == obj)
-            consider(c, 1);
+    auto entry = d->byObject.constFind(obj);
+    if (entry != d->byObject.constEnd()) {
+        for (QPropertyViewItem* c = entry->firstItem; c; c = c->nextOfObject) {
+            if (c->object() == obj)
+                consider(c, 1);
+        }
+        for (const QPropertyViewMembership& m : entry->selections) {
+            if (m.selection->members()[size_t(m.position)].object.data() == obj)
+                m.selection->forEachRow([&](QPropertyViewItem* row) { consider(row, 1); });
+        }
     }
     if (!best)
         return nullptr;
@@ -559,18 +680,102 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
     QPropertyViewItem* newTop = nullptr;
     QPropertyViewItem* parent = buildingParent(path, attachTo, newTop);
     auto* item = new QPropertyViewItem(this, parent, obj, name);
-    // The same signal-to-signal connection as by signature strings, with the two signals'
-    // indexes looked up once: parsing, normalising and comparing the signatures again for
-    // every one of possibly many thousands of items cost more than making the item.
-    static const int itemChanged = QMetaMethod::fromSignal(&QPropertyViewItem::valueChanged).methodIndex();
-    static const int modelChanged = QMetaMethod::fromSignal(&QPropertyViewModel::valueChanged).methodIndex();
-    QMetaObject::connect(item, itemChanged, this, modelChanged, Qt::AutoConnection);
+    forwardChanges(item);
     parent->addChild(item);
     if (!alias.isEmpty())
         item->setAlias(alias);
     if (newTop)
         attachTo->addChild(newTop);
     return item;
+}
+
+namespace {
+
+// The objects without nulls and repeats, in the order given.
+std::vector<QObject*> distinctObjects(const QList<QObject*>& objects)
+{
+    std::vector<QObject*> members;
+    members.reserve(size_t(objects.size()));
+    for (QObject* obj : objects) {
+        if (obj)
+            members.push_back(obj);
+    }
+    // Repeats are rare: a sorted copy tells whether there are any, cheaper than a set of all.
+    std::vector<QObject*> sorted(members);
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end())
+        return members;
+    QSet<const QObject*> seen;
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [&seen](QObject* obj) {
+                                     if (seen.contains(obj))
+                                         return true;
+                                     seen.insert(obj);
+                                     return false;
+                                 }),
+                  members.end());
+    return members;
+}
+
+} // namespace
+
+void QPropertyViewModel::forwardChanges(QPropertyViewItem* item)
+{
+    // The same signal-to-signal connection as by signature strings, with the two signals'
+    // indexes looked up once: parsing, normalising and comparing the signatures again for
+    // every one of possibly many thousands of items cost more than making the item.
+    static const int itemChanged = QMetaMethod::fromSignal(&QPropertyViewItem::valueChanged).methodIndex();
+    static const int modelChanged = QMetaMethod::fromSignal(&QPropertyViewModel::valueChanged).methodIndex();
+    QMetaObject::connect(item, itemChanged, this, modelChanged, Qt::AutoConnection);
+}
+
+int QPropertyViewModel::addObjects(const QString& path, const QList<QObject*>& objects, bool inherited)
+{
+    const std::vector<QObject*> members = distinctObjects(objects);
+    std::vector<const QMetaObject*> classes;
+    for (QObject* obj : members) {
+        const QMetaObject* meta = obj->metaObject();
+        if (std::find(classes.begin(), classes.end(), meta) == classes.end())
+            classes.push_back(meta);
+    }
+    if (members.size() < 2)
+        return members.empty() ? 0 : addObject(path, members.front(), inherited);
+    std::vector<std::vector<QMetaProperty>> common = QPropertyViewSelection::commonProperties(classes, inherited);
+    if (common.empty())
+        return 0;
+    QPropertyViewBatch batch(this);
+    QPropertyViewModelChange change(this);
+    auto* selection = new QPropertyViewSelection(members, classes);
+    QPropertyViewItem* attachTo = nullptr;
+    QPropertyViewItem* newTop = nullptr;
+    QPropertyViewItem* parent = buildingParent(path, attachTo, newTop);
+    for (std::vector<QMetaProperty>& properties : common) {
+        QPropertyViewItem* row = d->makeSelectionRow(this, parent, selection, std::move(properties));
+        forwardChanges(row);
+        parent->addChild(row);
+    }
+    if (newTop)
+        attachTo->addChild(newTop);
+    d->selectionCreated(selection);
+    return int(common.size());
+}
+
+int QPropertyViewModel::addObject(const QString& path, QObject* obj, bool inherited)
+{
+    if (!obj)
+        return 0;
+    const QMetaObject* meta = obj->metaObject();
+    QPropertyViewBatch batch(this);
+    int added = 0;
+    for (int i = inherited ? 0 : meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        // By name the item would show the subclass's property in the base's place as well.
+        if (!property.isReadable() || (inherited && meta->indexOfProperty(property.name()) != i))
+            continue;
+        addProperty(path, obj, QString::fromLatin1(property.name()));
+        ++added;
+    }
+    return added;
 }
 
 // The group item that addProperty puts a property under; missing groups are made detached,
@@ -634,7 +839,8 @@ void QPropertyViewModel::hideProperty(const QString& path, const QObject* obj)
 
 void QPropertyViewModel::removeProperties(const QString& path, QObject*)
 {
-    QPropertyViewModelChange change(this);
+    // Alone it always resets; in a batch only a removal counts as a change.
+    QPropertyViewModelChange change(this, d->batchDepth == 0);
     QPropertyViewItem* it = hierItem(buildingParts(path), false, false, true);
     if (it && it->parent())
         it->parent()->removeChild(it);
@@ -672,7 +878,7 @@ void QPropertyViewModel::objectNames(const QObject* obj, QStringList& names, boo
 void QPropertyViewModel::itemNames(const QPropertyViewItem* top, const QPropertyViewItem* item, const QObject* obj,
                                    QStringList& names, bool all) const
 {
-    if (item != top && item->object() && item->object() != obj)
+    if (item != top && item->object() && !item->showsObject(obj))
         return;
     const std::vector<QPropertyViewItem*>& list = itemChildren(const_cast<QPropertyViewItem*>(item), all);
     if (!list.empty()) {
@@ -711,11 +917,27 @@ bool QPropertyViewModel::setProperty(QObject* obj, const QString& path, const QV
 }
 
 // ---------------------------------------------------------------------------------------------
+// Batches
+
+void QPropertyViewModel::beginBatch()
+{
+    ++d->batchDepth;
+}
+
+void QPropertyViewModel::endBatch()
+{
+    if (d->batchDepth == 0)
+        return;
+    --d->batchDepth;
+    QPropertyViewModelPrivate::settle(this);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Life cycle, held values and changes
 
 void QPropertyViewModel::clear()
 {
-    QPropertyViewModelChange change(this);
+    QPropertyViewModelChange change(this, d->batchDepth == 0 || (rootItem && rootItem->numChildren() > 0));
     delete rootItem;
     rootItem = nullptr;
 }
@@ -727,6 +949,11 @@ void QPropertyViewModel::reset()
 
 void QPropertyViewModel::refresh()
 {
+    // Rows of several objects read their objects again.
+    ++d->generation;
+    // Inside a reset the views will ask for everything anyway.
+    if (QPropertyViewModelPrivate::inReset(this))
+        return;
     // The rows exist already: announce their contents as changed, not as inserted.
     const int n = rowCount(QModelIndex());
     if (n > 0)
@@ -748,6 +975,16 @@ void QPropertyViewModel::setShowHidden(bool show)
 void QPropertyViewModel::setAutoUpdate(bool on)
 {
     autoUpdate = on;
+}
+
+bool QPropertyViewModel::isLiveUpdate() const
+{
+    return d->live->isEnabled();
+}
+
+void QPropertyViewModel::setLiveUpdate(bool on)
+{
+    d->live->setEnabled(on);
 }
 
 void QPropertyViewModel::updateDirty()
@@ -797,7 +1034,7 @@ void QPropertyViewModel::getChangedItemNameValues(const QPropertyViewItem* top, 
         // An item without children has no visible ones either: leaves skip the visibility rule.
         if (c->numChildren() > 0 && numItemChildren(const_cast<QPropertyViewItem*>(c), false) > 0) {
             getChangedItemNameValues(top, obj, c, values, tcl);
-        } else if (c->isEditable() && (!obj || c->object() == obj) && QPropertyViewItemPrivate::valueTextChanged(c)) {
+        } else if (c->isEditable() && (!obj || c->showsObject(obj)) && QPropertyViewItemPrivate::valueTextChanged(c)) {
             addNameValue(top, c, values, tcl);
         }
     }

@@ -1,5 +1,6 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
@@ -95,10 +96,32 @@ void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QSt
         propModel->addProperty(path, obj, name, alias);
 }
 
+int QPropertyViewTree::addObject(const QString& path, QObject* obj, bool inherited)
+{
+    return propModel ? propModel->addObject(path, obj, inherited) : 0;
+}
+
+int QPropertyViewTree::addObjects(const QString& path, const QList<QObject*>& objects, bool inherited)
+{
+    return propModel ? propModel->addObjects(path, objects, inherited) : 0;
+}
+
 void QPropertyViewTree::clear()
 {
     if (propModel)
         propModel->clear();
+}
+
+void QPropertyViewTree::beginBatch()
+{
+    if (propModel)
+        propModel->beginBatch();
+}
+
+void QPropertyViewTree::endBatch()
+{
+    if (propModel)
+        propModel->endBatch();
 }
 
 bool QPropertyViewTree::getProperty(const QObject* obj, const QString& name,
@@ -120,6 +143,8 @@ void QPropertyViewTree::setShowHidden(bool on)
 {
     if (!propModel)
         return;
+    // The model resets by itself when the flag changes; the view loses its expansion once.
+    QPropertyViewBatch batch(propModel);
     propModel->setShowHidden(on);
     propModel->reset();
 }
@@ -127,6 +152,17 @@ void QPropertyViewTree::setShowHidden(bool on)
 bool QPropertyViewTree::isShowHidden() const
 {
     return propModel && propModel->isShowHidden();
+}
+
+bool QPropertyViewTree::isLiveUpdate() const
+{
+    return propModel && propModel->isLiveUpdate();
+}
+
+void QPropertyViewTree::setLiveUpdate(bool on)
+{
+    if (propModel)
+        propModel->setLiveUpdate(on);
 }
 
 void QPropertyViewTree::setFilter(const QString& filter)
@@ -293,7 +329,7 @@ bool QPropertyViewTree::selectObject(QPropertyViewItem* item, const QObject* obj
 {
     if (!item || !obj)
         return false;
-    if (item->object() == obj && item->parent()) {
+    if (item->showsObject(obj) && item->parent()) {
         selectItem(item->parent(), true);
         return true;
     }
@@ -309,7 +345,7 @@ void QPropertyViewTree::selectObject(const QObject* obj)
     if (!propModel || !obj)
         return;
     for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false)) {
-        if (top->object() == obj) {
+        if (top->showsObject(obj)) {
             selectItem(top->parent(), true);
             return;
         }

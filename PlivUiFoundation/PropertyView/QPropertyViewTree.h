@@ -49,7 +49,18 @@ public:
     /** Adds a property item for obj's property name under the building path (e.g. "A/B"). */
     void addProperty(const QString& path, QObject* obj, const QString& name,
                      const QString& alias = QString());
+    /** The model's addObject(): every readable property of obj, in one reset; the count added. */
+    int addObject(const QString& path, QObject* obj, bool inherited = false);
+    /**
+     * The model's addObjects(): the common properties of a selection of objects, one row
+     * each, in one reset; the number of rows.
+     */
+    int addObjects(const QString& path, const QList<QObject*>& objects, bool inherited = false);
     void clear();
+    /** The model's beginBatch(): changes up to the matching endBatch() reset the model once. */
+    void beginBatch();
+    /** The model's endBatch(). */
+    void endBatch();
     /**
      * Reads or writes through the item at the property path \a name below obj's base item:
      * names or aliases joined by ".", the building path included ("Geometry.width" after
@@ -59,6 +70,9 @@ public:
     bool setProperty(QObject* obj, const QString& name, const QVariant& value);
     using QObject::setProperty; // the tree's own Qt properties stay writable by name
     bool isShowHidden() const;
+    /** The model's live updates: rows follow their objects' NOTIFY signals; true by default. */
+    bool isLiveUpdate() const;
+    void setLiveUpdate(bool on);
 
     /** The item of a proxy index (mapped true) or of a model index (mapped false). */
     QPropertyViewItem* getModelItem(const QModelIndex& index, bool mapped) const;
@@ -75,10 +89,13 @@ public:
 
     /** Adds item's name cell to the selection when select is true; false does nothing. */
     void selectItem(QPropertyViewItem* item, bool select);
-    /** Selects the row holding the first property item shown for obj. */
+    /** Selects the row holding the first property item shown for obj (also as one of several). */
     void selectObject(const QObject* obj);
     void deselectAllObjects();
-    /** Appends one object per selected cell (reached through first children). */
+    /**
+     * Appends one object per selected cell (reached through first children); a row of
+     * several objects gives its first live one.
+     */
     void getSelectedObjects(std::vector<QObject*>& objects);
     bool setCurrentProperty(QObject* obj, const QString& name);
 
