@@ -31,17 +31,6 @@ QPropertyUndoRecorder::Change::Change(QPropertyUndoRecorder* recorder, QObject* 
         begin(item);
 }
 
-QPropertyUndoRecorder::Change::Change(QPropertyUndoRecorder* recorder, const std::vector<QObject*>& items)
-    : m_recorder(recorder)
-{
-    if (!recorder)
-        return;
-    m_items.reserve(items.size());
-    m_before.reserve(items.size());
-    for (QObject* item : items)
-        begin(item);
-}
-
 void QPropertyUndoRecorder::Change::begin(QObject* item)
 {
     if (m_items.empty())

@@ -9,6 +9,8 @@
 
 #include <QUndoStack>
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 class QPropertyUndoCommand;
@@ -34,7 +36,18 @@ public:
     {
     public:
         Change(QPropertyUndoRecorder* recorder, QObject* item);
-        Change(QPropertyUndoRecorder* recorder, const std::vector<QObject*>& items);
+        // items: a container of pointers to items.
+        template<class Items, class = decltype(std::begin(std::declval<const Items&>()))>
+        Change(QPropertyUndoRecorder* recorder, const Items& items)
+            : m_recorder(recorder)
+        {
+            if (!recorder)
+                return;
+            m_items.reserve(items.size());
+            m_before.reserve(items.size());
+            for (QObject* item : items)
+                begin(item);
+        }
         ~Change();
         Change(const Change&) = delete;
         Change& operator=(const Change&) = delete;

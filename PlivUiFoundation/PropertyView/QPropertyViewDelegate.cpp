@@ -5,6 +5,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -82,7 +83,16 @@ QWidget* QPropertyViewDelegate::createEditor(QWidget* parent, const QStyleOption
     editor = widget;
     editing = true;
     editorIndex = index;
+    if (QPropertyUndoRecorder* undo = tree->undoRecorder())
+        undo->editorOpened(item, widget);
     return widget;
+}
+
+void QPropertyViewDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (QPropertyUndoRecorder* undo = tree ? tree->undoRecorder() : nullptr)
+        undo->editorClosed(editor);
+    QItemDelegate::destroyEditor(editor, index);
 }
 
 void QPropertyViewDelegate::setEditorData(QWidget*, const QModelIndex& index) const
@@ -102,8 +112,11 @@ void QPropertyViewDelegate::setModelData(QWidget*, QAbstractItemModel* model,
 {
     if (index.column() != ValueColumn || !model)
         return;
-    if (QPropertyViewItem* item = tree ? tree->getModelItem(index, true) : nullptr)
-        model->setData(index, item->getEditorData(), Qt::EditRole);
+    QPropertyViewItem* item = tree ? tree->getModelItem(index, true) : nullptr;
+    if (!item)
+        return;
+    const QPropertyUndoRecorder::Change change(tree->undoRecorder(), item);
+    model->setData(index, item->getEditorData(), Qt::EditRole);
 }
 
 void QPropertyViewDelegate::updateEditorGeometry(QWidget* editor,

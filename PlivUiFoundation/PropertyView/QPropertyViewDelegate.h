@@ -47,6 +47,8 @@ public:
      * several objects is not made to write its value to all of them.
      */
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    /** Also ends the editor's undo session, when the tree has an undo stack. */
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -7,6 +7,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 #include "PlivUiFoundation/PropertyView/QUtil_p.h"
 
@@ -975,6 +976,7 @@ void QPropertyViewItem::updateValue()
     QWidget* editor = d ? d->editor.data() : nullptr;
     if (!editor)
         return;
+    const QPropertyUndoRecorder::Change change(QPropertyViewModelPrivate::undoRecorder(model), this);
     const QUtil::PropInfo* info = propInfo();
     QPropertyViewEditorFactory* factory = editorFactoryFor();
     if (factory && d->factoryEditor) {

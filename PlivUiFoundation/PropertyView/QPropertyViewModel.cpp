@@ -6,6 +6,8 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewLiveUpdates_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtCore/QMetaProperty>
@@ -185,6 +187,11 @@ void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyView
     it.value().remove(item);
     if (it.value().isEmpty())
         index.erase(it);
+}
+
+QPropertyUndoRecorder* QPropertyViewModelPrivate::undoRecorder(const QPropertyViewModel* model)
+{
+    return model && model->tree ? model->tree->undoRecorder() : nullptr;
 }
 
 void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropertyViewItem* item)
@@ -991,6 +998,8 @@ void QPropertyViewModel::updateDirty()
 {
     std::vector<QPropertyViewItem*> dirtyItems;
     getDirtyItems(root(), dirtyItems);
+    // The values written together are undone together.
+    const QPropertyUndoRecorder::Change change(QPropertyViewModelPrivate::undoRecorder(this), dirtyItems);
     for (QPropertyViewItem* it : dirtyItems)
         it->applyDirty();
     // The held values were shown on a marked background; let views repaint the rows.

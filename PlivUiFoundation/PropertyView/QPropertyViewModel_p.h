@@ -18,6 +18,7 @@
 
 class QMetaObject;
 class QObject;
+class QPropertyUndoRecorder;
 class QPropertyViewItem;
 class QPropertyViewItemProperty;
 class QPropertyViewLiveUpdates;
@@ -112,6 +113,8 @@ public:
 
     /** Tells views that the value (and held-back state) of \a item changed. */
     static void valueChanged(QPropertyViewModel* model, QPropertyViewItem* item);
+    /** What records the edits of the model's tree as undo commands, or null. */
+    static QPropertyUndoRecorder* undoRecorder(const QPropertyViewModel* model);
     static void beginChange(QPropertyViewModel* model);
     static void endChange(QPropertyViewModel* model);
     /** Ends the open reset once neither a change nor a batch holds it. */

@@ -5,6 +5,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QCursor>
@@ -87,6 +88,20 @@ void QPropertyViewTree::attachModel()
     propModel->setTree(this);
     filterProxy->setSourceModel(propModel);
     setModel(filterProxy);
+}
+
+void QPropertyViewTree::setUndoStack(QUndoStack* stack)
+{
+    if (stack == undoStack())
+        return;
+    undo.reset();
+    if (stack)
+        undo = std::make_unique<QPropertyViewUndoRecorder>(stack);
+}
+
+QUndoStack* QPropertyViewTree::undoStack() const
+{
+    return undo ? undo->stack() : nullptr;
 }
 
 void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QString& name,

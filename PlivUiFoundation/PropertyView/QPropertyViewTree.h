@@ -9,13 +9,16 @@
 #include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QTreeView>
 
+#include <memory>
 #include <vector>
 
 class QMenu;
+class QUndoStack;
 class QPropertyViewDelegate;
 class QPropertyViewFilter;
 class QPropertyViewItem;
 class QPropertyViewModel;
+class QPropertyViewUndoRecorder;
 
 /**
  * A tree that shows and edits chosen Qt properties of any number of objects.
@@ -73,6 +76,22 @@ public:
     /** The model's live updates: rows follow their objects' NOTIFY signals; true by default. */
     bool isLiveUpdate() const;
     void setLiveUpdate(bool on);
+
+    /**
+     * Puts every value change made through the view onto \a stack as one command: an editor's
+     * session (all it writes while open is one change, from the values before it opened), a
+     * click toggle, a write to a row of several objects (one command for all of them), and the
+     * held values one updateDirty() writes (one command for all of them; a held value is
+     * recorded when it is written, not when it is held). A change that leaves the values as
+     * they were pushes nothing; values set by the caller are not recorded. Undo and redo write
+     * with QUtil::setProperty and the row then emits valueChanged, as for an edit. Commands of
+     * rows since deleted (clear(), removeProperties()) or of objects since destroyed do nothing
+     * and go obsolete. The stack stays the caller's: when it is destroyed, or with null,
+     * nothing is recorded.
+     */
+    void setUndoStack(QUndoStack* stack);
+    /** The stack set with setUndoStack(), or null. */
+    QUndoStack* undoStack() const;
 
     /** The item of a proxy index (mapped true) or of a model index (mapped false). */
     QPropertyViewItem* getModelItem(const QModelIndex& index, bool mapped) const;
@@ -174,7 +193,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class QPropertyViewDelegate;
+    friend class QPropertyViewModelPrivate;
+
     void attachModel();
+    // Null while no stack is set.
+    QPropertyViewUndoRecorder* undoRecorder() const { return undo.get(); }
     void writeHeldValues();
     void setItemExpanded(QPropertyViewItem* item, bool expanded);
     void setItemTreeExpanded(QPropertyViewItem* item, bool expanded);
@@ -192,6 +216,7 @@ private:
     QPersistentModelIndex mouseInd;
     QPointer<QPropertyViewItem> contextItem; // items are deleted by model resets
     QPoint menuPos;
+    std::unique_ptr<QPropertyViewUndoRecorder> undo;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWTREE_H

@@ -12,7 +12,8 @@ QPropertyViewUndoRecorder::QPropertyViewUndoRecorder(QUndoStack* stack)
 QList<QPointer<QObject>> QPropertyViewUndoRecorder::objectsOf(const QPropertyViewItem* item)
 {
     QList<QPointer<QObject>> objects;
-    if (QObject* object = item->object())
+    const QList<QObject*> live = item->objects();
+    for (QObject* object : live)
         objects << object;
     return objects;
 }
