@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,16 @@ public:
 
     // Null once the stack is destroyed.
     QUndoStack* stack() const { return m_stack; }
+    // The stack a view's recorder (null while it has none) records onto.
+    static QUndoStack* stackOf(const QPropertyUndoRecorder* recorder) { return recorder ? recorder->stack() : nullptr; }
+    // Makes a view's recorder record onto stack: a new one, none for null, the same for the
+    // same stack (its open editor session goes on).
+    template<class Recorder>
+    static void setStack(std::unique_ptr<Recorder>& recorder, QUndoStack* stack)
+    {
+        if (stack != stackOf(recorder.get()))
+            recorder = stack ? std::make_unique<Recorder>(stack) : nullptr;
+    }
 
     // Records, when it ends, what the view did to the values of its items while it lived, as
     // one command. With a null recorder it does nothing.

@@ -92,16 +92,12 @@ void QPropertyViewTree::attachModel()
 
 void QPropertyViewTree::setUndoStack(QUndoStack* stack)
 {
-    if (stack == undoStack())
-        return;
-    undo.reset();
-    if (stack)
-        undo = std::make_unique<QPropertyViewUndoRecorder>(stack);
+    QPropertyUndoRecorder::setStack(undo, stack);
 }
 
 QUndoStack* QPropertyViewTree::undoStack() const
 {
-    return undo ? undo->stack() : nullptr;
+    return QPropertyUndoRecorder::stackOf(undo.get());
 }
 
 void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QString& name,

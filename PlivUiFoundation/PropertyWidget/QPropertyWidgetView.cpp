@@ -32,16 +32,12 @@ QPropertyWidgetView::~QPropertyWidgetView()
 
 void QPropertyWidgetView::setUndoStack(QUndoStack* stack)
 {
-    if (stack == undoStack())
-        return;
-    m_undo.reset();
-    if (stack)
-        m_undo = std::make_unique<QPropertyWidgetUndoRecorder>(stack);
+    QPropertyUndoRecorder::setStack(m_undo, stack);
 }
 
 QUndoStack* QPropertyWidgetView::undoStack() const
 {
-    return m_undo ? m_undo->stack() : nullptr;
+    return QPropertyUndoRecorder::stackOf(m_undo.get());
 }
 
 QPropertyWidgetItem* QPropertyWidgetView::addCategory(const QString& caption, QPropertyWidgetItem* item)

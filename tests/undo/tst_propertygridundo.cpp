@@ -1,3 +1,5 @@
+#include "UndoTestSupport.h"
+
 #include <PlivUiFoundation/Platform/XmlPropExchange.h>
 #include <PlivUiFoundation/PropertyWidget/PropertyWidget.h>
 #include <PlivUiFoundation/PropertyWidget/PropertyWidgetItemBool.h>
@@ -6,7 +8,6 @@
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h>
 
-#include <QtCore/QTranslator>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
@@ -345,12 +346,7 @@ void tst_PropertyGridUndo::hostChangesAreNotRecorded()
 
 void tst_PropertyGridUndo::goneItems_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("undoneFirst"); // the item goes while its change waits for redo
-    for (const char* how : {"removed", "category cleared", "grid reset", "deleted", "widget deleted"}) {
-        QTest::newRow(how) << how << false;
-        QTest::newRow(QByteArray(how) + ", undone first") << how << true;
-    }
+    addGoneRows({"removed", "category cleared", "grid reset", "deleted", "widget deleted"});
 }
 
 void tst_PropertyGridUndo::goneItems()
@@ -431,9 +427,7 @@ void tst_PropertyGridUndo::sheetGetsTheStack()
 void tst_PropertyGridUndo::englishText()
 {
     QTranslator english;
-    QVERIFY(english.load(QLocale(QLocale::English), QStringLiteral("PlivUiFoundation"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")));
-    QCoreApplication::installTranslator(&english);
+    QVERIFY(installEnglish(english));
     UndoGrid grid;
     QVERIFY(QTest::qWaitForWindowExposed(grid.widget.get()));
     grid.click(grid.check, 1);

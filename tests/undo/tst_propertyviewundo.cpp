@@ -1,10 +1,11 @@
+#include "UndoTestSupport.h"
+
 #include <PlivUiFoundation/PropertyView/QPropertyViewDelegate.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewFilter.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewItem.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
 
-#include <QtCore/QTranslator>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
@@ -376,12 +377,7 @@ void tst_PropertyViewUndo::hostChangesAreNotRecorded()
 
 void tst_PropertyViewUndo::goneObjectsAndRows_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("undoneFirst"); // gone while the change waits for redo
-    for (const char* how : {"object deleted", "view cleared", "rows removed", "view deleted"}) {
-        QTest::newRow(how) << how << false;
-        QTest::newRow(QByteArray(how) + ", undone first") << how << true;
-    }
+    addGoneRows({"object deleted", "view cleared", "rows removed", "view deleted"});
 }
 
 void tst_PropertyViewUndo::goneObjectsAndRows()
@@ -520,9 +516,7 @@ void tst_PropertyViewUndo::selectionObjectsGo()
 void tst_PropertyViewUndo::englishText()
 {
     QTranslator english;
-    QVERIFY(english.load(QLocale(QLocale::English), QStringLiteral("PlivUiFoundation"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")));
-    QCoreApplication::installTranslator(&english);
+    QVERIFY(installEnglish(english));
     UndoTree view;
     view.click(view.item(view.a, QStringLiteral("Visible")), 1);
     QCOMPARE(view.stack.text(0), QStringLiteral("Change Parts.A.Visible"));
