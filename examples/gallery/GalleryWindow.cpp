@@ -4,6 +4,7 @@
 #include "PropertyViewPage.h"
 #include "SheetPage.h"
 
+#include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
 #include <PlivUiFoundation/PropertyWidget/PropertyWidget.h>
 #include <PlivUiFoundation/QWidget/QTitleBar.h>
 
@@ -62,6 +63,7 @@ GalleryWindow::GalleryWindow(const QString& valuesFile, QWidget* parent)
     m_pages->addTab(m_propertyView, QStringLiteral("Property view"));
     m_pages->addTab(m_sheet, QStringLiteral("Property sheet"));
     m_pages->addTab(m_pickers, QStringLiteral("Pickers"));
+    m_propertyView->tree()->setUndoStack(&m_undoStack);
     m_sheet->sheet()->setUndoStack(&m_undoStack);
 
     auto* grip = new QSizeGrip(this);

@@ -17,7 +17,7 @@ class SheetPage;
 
 // The gallery's frameless main window: the library's title bar over one page per subsystem.
 // The edits made in the property view and the property sheet go onto one undo stack, with
-// Undo and Redo on the tool bar and the stack's history in a dock.
+// Undo and Redo on the tool bar (Ctrl+Z, Ctrl+Shift+Z) and the stack's history in a dock.
 class GalleryWindow : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,11 @@
+#include "Drawing.h"
 #include "GalleryWindow.h"
+#include "PropertyViewPage.h"
 #include "SheetPage.h"
+
+#include <PlivUiFoundation/PropertyView/QPropertyViewFilter.h>
+#include <PlivUiFoundation/PropertyView/QPropertyViewItem.h>
+#include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
 
 #include <PlivUiFoundation/PropertyWidget/PropertyWidget.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h>
@@ -21,6 +27,7 @@ class tst_GalleryUndo : public QObject
 
 private slots:
     void sheetEditsUndoAndRedo();
+    void propertyViewAndSheetShareTheStack();
 };
 
 namespace {
@@ -90,6 +97,44 @@ void tst_GalleryUndo::sheetEditsUndoAndRedo()
     QVERIFY(history);
     QCOMPARE(history->model()->rowCount(), 2);
     QCOMPARE(history->model()->index(1, 0).data().toString(), QStringLiteral("修改 Title"));
+}
+
+void tst_GalleryUndo::propertyViewAndSheetShareTheStack()
+{
+    QTemporaryDir dir;
+    GalleryWindow window(dir.filePath(QStringLiteral("values.xml")));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPropertyViewTree* tree = window.propertyViewPage()->tree();
+    DrawingEntity* entity = window.propertyViewPage()->drawing()->entities().front();
+    const bool filled = entity->isFilled();
+    QPropertyViewItem* row = tree->propertyModel()->propertyItem(
+        static_cast<QObject*>(entity), QStringLiteral("Drawing.%1.Style.Filled").arg(entity->objectName()), true);
+    QVERIFY(row);
+    const QModelIndex cell = tree->filterModel()->mapFromSource(tree->propertyModel()->indexFromItem(row, 1));
+    tree->scrollTo(cell);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(cell).center());
+    QCOMPARE(entity->isFilled(), !filled);
+
+    // Then an edit on the sheet: Ctrl+Z undoes it first, then the click in the property view.
+    window.pages()->setCurrentWidget(window.sheetPage());
+    QPropertyWidgetView* view = window.sheetPage()->sheet()->view();
+    const QModelIndex title = sheetIndex(view, QStringLiteral("Title"), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(title).center());
+    auto* edit = qobject_cast<QLineEdit*>(view->indexWidget(title));
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("Bracket"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(!view->indexWidget(title));
+    QCOMPARE(window.undoStack()->count(), 2);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(title.data().toString(), QStringLiteral("Mounting plate"));
+    QCOMPARE(entity->isFilled(), !filled);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entity->isFilled(), filled);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(entity->isFilled(), !filled);
 }
 
 QTEST_MAIN(tst_GalleryUndo)
