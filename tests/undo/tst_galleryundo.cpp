@@ -45,6 +45,19 @@ QModelIndex sheetIndex(QPropertyWidgetView* view, const QString& caption, int co
     return QModelIndex();
 }
 
+// Types text into the sheet's Title row and commits it, as a user does; the row's value cell.
+QModelIndex editTitle(QPropertyWidgetView* view, const QString& text)
+{
+    const QModelIndex title = sheetIndex(view, QStringLiteral("Title"), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(title).center());
+    auto* edit = qobject_cast<QLineEdit*>(view->indexWidget(title));
+    if (!edit)
+        return QModelIndex();
+    edit->setText(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !view->indexWidget(title); }) ? title : QModelIndex();
+}
+
 QString savedValues(const QString& file)
 {
     QFile saved(file);
@@ -65,14 +78,8 @@ void tst_GalleryUndo::sheetEditsUndoAndRedo()
     QVERIFY(!window.undoAction()->isEnabled());
 
     QPropertyWidgetView* view = window.sheetPage()->sheet()->view();
-    const QModelIndex title = sheetIndex(view, QStringLiteral("Title"), 1);
+    const QModelIndex title = editTitle(view, QStringLiteral("Bracket"));
     QVERIFY(title.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(title).center());
-    auto* edit = qobject_cast<QLineEdit*>(view->indexWidget(title));
-    QVERIFY(edit);
-    edit->setText(QStringLiteral("Bracket"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_VERIFY(!view->indexWidget(title));
     QCOMPARE(title.data().toString(), QStringLiteral("Bracket"));
     QVERIFY(window.undoAction()->isEnabled());
     QCOMPARE(window.undoAction()->text(), QStringLiteral("Undo 修改 Title"));
@@ -120,13 +127,8 @@ void tst_GalleryUndo::propertyViewAndSheetShareTheStack()
     // Then an edit on the sheet: Ctrl+Z undoes it first, then the click in the property view.
     window.pages()->setCurrentWidget(window.sheetPage());
     QPropertyWidgetView* view = window.sheetPage()->sheet()->view();
-    const QModelIndex title = sheetIndex(view, QStringLiteral("Title"), 1);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(title).center());
-    auto* edit = qobject_cast<QLineEdit*>(view->indexWidget(title));
-    QVERIFY(edit);
-    edit->setText(QStringLiteral("Bracket"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_VERIFY(!view->indexWidget(title));
+    const QModelIndex title = editTitle(view, QStringLiteral("Bracket"));
+    QVERIFY(title.isValid());
     QCOMPARE(window.undoStack()->count(), 2);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(title.data().toString(), QStringLiteral("Mounting plate"));
