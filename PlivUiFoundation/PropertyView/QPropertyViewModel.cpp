@@ -1000,11 +1000,17 @@ void QPropertyViewModel::updateDirty()
     getDirtyItems(root(), dirtyItems);
     // The values written together are undone together.
     const QPropertyUndoRecorder::Change change(QPropertyViewModelPrivate::undoRecorder(this), dirtyItems);
-    for (QPropertyViewItem* it : dirtyItems)
-        it->applyDirty();
+    // A host reacting to one write may delete rows (clear the view, say).
+    const std::vector<QPointer<QPropertyViewItem>> guarded(dirtyItems.begin(), dirtyItems.end());
+    for (QPropertyViewItem* it : guarded) {
+        if (it)
+            it->applyDirty();
+    }
     // The held values were shown on a marked background; let views repaint the rows.
-    for (QPropertyViewItem* it : dirtyItems)
-        QPropertyViewModelPrivate::valueChanged(this, it);
+    for (QPropertyViewItem* it : guarded) {
+        if (it)
+            QPropertyViewModelPrivate::valueChanged(this, it);
+    }
 }
 
 void QPropertyViewModel::getDirtyItems(QPropertyViewItem* item, std::vector<QPropertyViewItem*>& items) const

@@ -169,6 +169,7 @@ private slots:
     void selectionClickAndHeldValue();
     void selectionObjectsGo();
     void englishText();
+    void hostClearsWhileHeldValuesAreWritten();
 };
 
 namespace {
@@ -520,6 +521,22 @@ void tst_PropertyViewUndo::englishText()
     UndoTree view;
     view.click(view.item(view.a, QStringLiteral("Visible")), 1);
     QCOMPARE(view.stack.text(0), QStringLiteral("Change Parts.A.Visible"));
+}
+
+void tst_PropertyViewUndo::hostClearsWhileHeldValuesAreWritten()
+{
+    // The host rebuilds its view when a part changes: the rows still to be written are gone,
+    // and so is what a command could write back to.
+    UndoTree view;
+    QMetaObject::invokeMethod(view.tree.get(), "autoUpdateSlot", Q_ARG(bool, false));
+    view.click(view.item(view.a, QStringLiteral("Visible")), 1);
+    view.click(view.item(view.b, QStringLiteral("Visible")), 1);
+    QObject::connect(&view.a, &Part::visibleChanged, view.tree.get(), [&view] { view.tree->clear(); });
+    view.updateDirty();
+    QCOMPARE(view.a.isVisible(), false);
+    QCOMPARE(view.b.isVisible(), true);
+    QCOMPARE(view.tree->propertyModel()->rowCount(), 0);
+    QCOMPARE(view.stack.count(), 0);
 }
 
 QTEST_MAIN(tst_PropertyViewUndo)
