@@ -6,9 +6,11 @@
 #include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
 
+#include <QtCore/QMetaEnum>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
 
@@ -23,8 +25,12 @@ class Part : public QObject
     Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
+    Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY shapeChanged)
 
 public:
+    enum Shape { Round, Square, Slot };
+    Q_ENUM(Shape)
+
     explicit Part(const QString& name, int width = 42)
         : m_width(width)
     {
@@ -50,18 +56,40 @@ public:
             emit visibleChanged(visible);
     }
 
+    Shape shape() const { return m_shape; }
+    void setShape(Shape shape)
+    {
+        if (std::exchange(m_shape, shape) != shape)
+            emit shapeChanged(shape);
+    }
+
 signals:
     void widthChanged(int width);
     void labelChanged(const QString& label);
     void visibleChanged(bool visible);
+    void shapeChanged(Shape shape);
 
 private:
     int m_width;
     QString m_label = QStringLiteral("hello");
     bool m_visible = true;
+    Shape m_shape = Square;
 };
 
 namespace {
+
+QString shapeText(Part::Shape shape)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Part::Shape>().valueToKey(shape));
+}
+
+// A property's value as the tests spell it.
+QString valueText(const Part& part, const QString& name)
+{
+    if (name == QLatin1String("shape"))
+        return shapeText(part.shape());
+    return part.property(qPrintable(name)).toString();
+}
 
 // A shown property view on an undo stack over the parts A and B, each under Parts/<name>
 // with the aliases Width, Label and Visible, and a log of what the host hears, in order.
@@ -79,6 +107,7 @@ public:
             tree->addProperty(path, part, QStringLiteral("width"), QStringLiteral("Width"));
             tree->addProperty(path, part, QStringLiteral("label"), QStringLiteral("Label"));
             tree->addProperty(path, part, QStringLiteral("visible"), QStringLiteral("Visible"));
+            tree->addProperty(path, part, QStringLiteral("shape"), QStringLiteral("Shape"));
             QObject::connect(part, &Part::widthChanged, tree.get(), [this, part](int w) {
                 log << QStringLiteral("%1.width=%2").arg(part->objectName()).arg(w);
             });
@@ -87,6 +116,9 @@ public:
             });
             QObject::connect(part, &Part::visibleChanged, tree.get(), [this, part](bool v) {
                 log << QStringLiteral("%1.visible=%2").arg(part->objectName()).arg(v);
+            });
+            QObject::connect(part, &Part::shapeChanged, tree.get(), [this, part](Part::Shape shape) {
+                log << QStringLiteral("%1.shape=%2").arg(part->objectName(), shapeText(shape));
             });
         }
         watch(tree->propertyModel(), "model");
@@ -217,6 +249,7 @@ void tst_PropertyViewUndo::editorSession_data()
     QTest::newRow("spin box, every step writes") << "Width" << QStringList{"43", "44", "45"} << "42" << "45";
     QTest::newRow("spin box, back where it began") << "Width" << QStringList{"43", "42"} << "42" << "42";
     QTest::newRow("line edit") << "Label" << QStringList{"one", "two"} << "hello" << "two";
+    QTest::newRow("enumeration's combo box") << "Shape" << QStringList{"Slot", "Round"} << "Square" << "Round";
 }
 
 void tst_PropertyViewUndo::editorSession()
@@ -238,11 +271,13 @@ void tst_PropertyViewUndo::editorSession()
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
             edit->setText(text);
             QTest::keyClick(edit, Qt::Key_Return);
+        } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->setCurrentText(text);
         }
     }
     const QStringList edited = view.takeLog();
     view.tree->closeCurrentEditor();
-    QCOMPARE(view.a.property(qPrintable(name)).toString(), after);
+    QCOMPARE(valueText(view.a, name), after);
     if (before == after) {
         QCOMPARE(view.stack.count(), 0);
         return;
@@ -258,10 +293,10 @@ void tst_PropertyViewUndo::editorSession()
     QCOMPARE(rowChanged.count(), 1);
     QCOMPARE(rowChanged[0][0].value<QObject*>(), &view.a);
     QCOMPARE(rowChanged[0][1].toString(), name);
-    QCOMPARE(view.a.property(qPrintable(name)).toString(), before);
+    QCOMPARE(valueText(view.a, name), before);
     QCOMPARE(view.takeLog(), QStringList{"A." + name + "=" + before} + UndoTree::announced("A", name));
     view.stack.redo();
-    QCOMPARE(view.a.property(qPrintable(name)).toString(), after);
+    QCOMPARE(valueText(view.a, name), after);
     QCOMPARE(view.takeLog(), QStringList{"A." + name + "=" + after} + UndoTree::announced("A", name));
 }
 
