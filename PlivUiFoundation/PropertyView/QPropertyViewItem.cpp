@@ -396,7 +396,7 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
         return;
     QPropertyViewModelChange change(model);
     unlinkChild(item);
-    delete item;
+    QPropertyViewModelPrivate::dispose(model, item);
 }
 
 bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)

@@ -15,6 +15,7 @@
 #include <QtGui/QColor>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -233,7 +234,21 @@ void QPropertyViewModelPrivate::settle(QPropertyViewModel* model)
     if (d.changeDepth > 0 || d.batchDepth > 0 || !d.resetOpen)
         return;
     d.resetOpen = false;
+    // Taken first: a receiver of the reset may delete the model, which then lets go of the
+    // items it made (they no longer reach it).
+    const std::vector<QPropertyViewItem*> retired = std::exchange(d.retired, {});
     model->endResetModel();
+    // Views have let go of everything they knew.
+    for (QPropertyViewItem* item : retired)
+        delete item;
+}
+
+void QPropertyViewModelPrivate::dispose(QPropertyViewModel* model, QPropertyViewItem* item)
+{
+    if (model && model->d->resetOpen)
+        model->d->retired.push_back(item);
+    else
+        delete item;
 }
 
 QPropertyViewModelChange::QPropertyViewModelChange(QPropertyViewModel* model, bool active)
@@ -271,6 +286,8 @@ QPropertyViewModel::~QPropertyViewModel()
     // Dropping the connections at once is cheaper than one by one with each item.
     d->live->setEnabled(false);
     delete rootItem;
+    for (QPropertyViewItem* item : std::exchange(d->retired, {}))
+        delete item;
     rootItem = nullptr;
     // Items made for this model but never added outlive it: they must not call back.
     d->liveItems.forEach([](const void* address) {
@@ -370,7 +387,9 @@ bool QPropertyViewModel::setData(const QModelIndex& index, const QVariant& value
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
     static_cast<QPropertyViewItem*>(index.internalPointer())->setData(value);
-    Q_EMIT dataChanged(index, index);
+    // Inside a reset (a batch that changed the tree) the reset tells views about it.
+    if (!QPropertyViewModelPrivate::inReset(this))
+        Q_EMIT dataChanged(index, index);
     return true;
 }
 
@@ -945,8 +964,8 @@ void QPropertyViewModel::endBatch()
 void QPropertyViewModel::clear()
 {
     QPropertyViewModelChange change(this, d->batchDepth == 0 || (rootItem && rootItem->numChildren() > 0));
-    delete rootItem;
-    rootItem = nullptr;
+    if (rootItem)
+        QPropertyViewModelPrivate::dispose(this, std::exchange(rootItem, nullptr));
 }
 
 void QPropertyViewModel::reset()

@@ -131,9 +131,11 @@ public:
      * batch, and nothing when nothing did. Batches nest.
      *
      * The first change inside a batch begins the reset (views hear modelAboutToBeReset and
-     * stop trusting what they know), so views never see rows that disagree with the model;
-     * until the batch ends, do not ask views to expand, select or scroll to items. Value
-     * changes announced while the tree is unchanged still reach views at once.
+     * stop trusting what they know), so views never see rows that disagree with the model.
+     * A view that paints meanwhile (a host processing events inside its batch) draws what it
+     * knew: items removed inside the batch are deleted only when it ends. The tree does not
+     * expand, select, scroll to or edit items until then. Value changes announced while the
+     * tree is unchanged still reach views at once.
      *
      * QPropertyViewBatch pairs the two calls for a scope.
      */

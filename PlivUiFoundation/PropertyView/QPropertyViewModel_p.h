@@ -80,6 +80,9 @@ public:
     bool resetOpen = false;
     // Counts the refreshes: values that rows of several objects keep are as old as this.
     quint64 generation = 1;
+    // Items taken out of the tree while views are between the two halves of a reset: views
+    // still paint what they knew, so the items go only once the reset has ended.
+    std::vector<QPropertyViewItem*> retired;
     // Property metadata shared by all items showing the same property of the same class; a
     // null record for a name the class does not have. Each record holds one reference here.
     QHash<QPair<const QMetaObject*, QString>, const QPropertyViewItemProperty*> properties;
@@ -119,6 +122,8 @@ public:
     static void endChange(QPropertyViewModel* model);
     /** Ends the open reset once neither a change nor a batch holds it. */
     static void settle(QPropertyViewModel* model);
+    /** Deletes \a item (already unlinked), or keeps it until the open reset has ended. */
+    static void dispose(QPropertyViewModel* model, QPropertyViewItem* item);
     /** Views are between the two halves of a reset: single announcements would mislead them. */
     static bool inReset(const QPropertyViewModel* model) { return model->d->resetOpen; }
     /** Live rows are being announced: views are to leave open editors as they are. */

@@ -5,6 +5,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QKeyEvent>
@@ -72,6 +73,7 @@ void QPropertyViewTree::setPropertyModel(QPropertyViewModel* newModel)
         disconnect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this,
                    SIGNAL(valueChanged(QObject*, const QString&)));
         disconnect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this, SLOT(redraw()));
+        disconnect(resetConnection);
         propModel->setTree(nullptr);
     }
     propModel = newModel;
@@ -88,6 +90,8 @@ void QPropertyViewTree::attachModel()
     propModel->setTree(this);
     filterProxy->setSourceModel(propModel);
     setModel(filterProxy);
+    // After the filter's own handling of the reset, which it connected first.
+    resetConnection = connect(propModel, &QAbstractItemModel::modelReset, this, &QPropertyViewTree::applyPendingFilter);
 }
 
 void QPropertyViewTree::setUndoStack(QUndoStack* stack)
@@ -178,7 +182,21 @@ void QPropertyViewTree::setLiveUpdate(bool on)
 
 void QPropertyViewTree::setFilter(const QString& filter)
 {
+    // Inside a batch that changed the tree, the filter would sort rows the view no longer
+    // has; it applies once the batch's reset is over.
+    if (propModel && QPropertyViewModelPrivate::inReset(propModel)) {
+        pendingFilter = filter;
+        filterPending = true;
+        return;
+    }
+    filterPending = false;
     filterProxy->setFilter(filter);
+}
+
+void QPropertyViewTree::applyPendingFilter()
+{
+    if (filterPending)
+        setFilter(pendingFilter);
 }
 
 QPropertyViewItem* QPropertyViewTree::getModelItem(const QModelIndex& index, bool mapped) const
@@ -207,7 +225,10 @@ QPropertyViewItem* QPropertyViewTree::getModelItem(const QModelIndex& index, boo
 QModelIndex QPropertyViewTree::indexFromItem(QPropertyViewItem* item, int column,
                                              bool mapped) const
 {
-    if (!propModel || !item)
+    // Inside a batch that changed the tree, the view knows the rows of before: expanding,
+    // selecting, scrolling or editing them now would mix the two, and the reset at the end of
+    // the batch starts the view over anyway.
+    if (!propModel || !item || QPropertyViewModelPrivate::inReset(propModel))
         return QModelIndex();
     const QModelIndex source = propModel->indexFromItem(item, column);
     if (!source.isValid() || !mapped)

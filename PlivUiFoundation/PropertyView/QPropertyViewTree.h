@@ -60,7 +60,12 @@ public:
      */
     int addObjects(const QString& path, const QList<QObject*>& objects, bool inherited = false);
     void clear();
-    /** The model's beginBatch(): changes up to the matching endBatch() reset the model once. */
+    /**
+     * The model's beginBatch(): changes up to the matching endBatch() reset the model once.
+     * Once the tree has changed inside the batch, expanding, selecting, scrolling to and
+     * editing items do nothing until the batch ends (the reset then collapses the view
+     * anyway), and setFilter() takes effect after it.
+     */
     void beginBatch();
     /** The model's endBatch(). */
     void endBatch();
@@ -204,6 +209,7 @@ private:
     void setItemTreeExpanded(QPropertyViewItem* item, bool expanded);
     void setAllExpanded(QPropertyViewItem* item, bool expanded);
     void setExpandedBelow(QPropertyViewItem* item, bool expanded);
+    void applyPendingFilter();
 
     QPropertyViewModel* propModel;
     QPropertyViewFilter* filterProxy;
@@ -216,6 +222,9 @@ private:
     QPersistentModelIndex mouseInd;
     QPointer<QPropertyViewItem> contextItem; // items are deleted by model resets
     QPoint menuPos;
+    QMetaObject::Connection resetConnection;
+    QString pendingFilter; // set inside a batch that changed the tree, applied after it
+    bool filterPending = false;
     std::unique_ptr<QPropertyViewUndoRecorder> undo;
 };
 
