@@ -721,6 +721,8 @@ bool QPropertyViewItem::showsObject(const QObject* object) const
 
 bool QPropertyViewItem::isMixed() const
 {
+    if (!severalObjects || dirty)
+        return false;
     bool mixed = false;
     shownValue(mixed);
     return mixed;

@@ -43,6 +43,22 @@ QPropertyViewModelPrivate::~QPropertyViewModelPrivate()
         QPropertyViewItemProperty::release(property);
 }
 
+const QStringList& QPropertyViewModelPrivate::readableNames(const QMetaObject* meta, bool inherited)
+{
+    const QPair<const QMetaObject*, bool> key(meta, inherited);
+    auto it = classNames.find(key);
+    if (it != classNames.end())
+        return it.value();
+    QStringList names;
+    for (int i = inherited ? 0 : meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        // By name the item would show the subclass's property in the base's place as well.
+        if (property.isReadable() && (!inherited || meta->indexOfProperty(property.name()) == i))
+            names.append(QString::fromLatin1(property.name()));
+    }
+    return classNames.insert(key, names).value();
+}
+
 const QPropertyViewItemProperty* QPropertyViewModelPrivate::property(const QObject* obj, const QString& name)
 {
     const QPair<const QMetaObject*, QString> key(obj->metaObject(), name);
@@ -790,18 +806,11 @@ int QPropertyViewModel::addObject(const QString& path, QObject* obj, bool inheri
 {
     if (!obj)
         return 0;
-    const QMetaObject* meta = obj->metaObject();
+    const QStringList& names = d->readableNames(obj->metaObject(), inherited);
     QPropertyViewBatch batch(this);
-    int added = 0;
-    for (int i = inherited ? 0 : meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        // By name the item would show the subclass's property in the base's place as well.
-        if (!property.isReadable() || (inherited && meta->indexOfProperty(property.name()) != i))
-            continue;
-        addProperty(path, obj, QString::fromLatin1(property.name()));
-        ++added;
-    }
-    return added;
+    for (const QString& name : names)
+        addProperty(path, obj, name);
+    return names.size();
 }
 
 // The group item that addProperty puts a property under; missing groups are made detached,

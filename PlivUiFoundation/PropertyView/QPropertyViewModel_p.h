@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVarLengthArray>
 
 #include <memory>
@@ -87,6 +88,9 @@ public:
     // null record for a name the class does not have. Each record holds one reference here.
     QHash<QPair<const QMetaObject*, QString>, const QPropertyViewItemProperty*> properties;
     std::unique_ptr<QPropertyViewLiveUpdates> live;
+    // The names addObject() adds for a class, its own properties or its whole chain: made
+    // once, so that the names are shared rather than made for every object.
+    QHash<QPair<const QMetaObject*, bool>, QStringList> classNames;
 
     explicit QPropertyViewModelPrivate(QPropertyViewModel* model);
     ~QPropertyViewModelPrivate();
@@ -111,6 +115,8 @@ public:
     static void unindex(QHash<const QObject*, QSet<QPropertyViewItem*>>& index, const QObject* key,
                         QPropertyViewItem* item);
 
+    /** The readable properties \a meta declares (or its whole chain), a redeclared one once. */
+    const QStringList& readableNames(const QMetaObject* meta, bool inherited);
     /** The record of obj's property \a name with a reference for the caller, or null. */
     const QPropertyViewItemProperty* property(const QObject* obj, const QString& name);
 
