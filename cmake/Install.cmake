@@ -1,12 +1,14 @@
 include(CMakePackageConfigHelpers)
+# Everything here but the shared library itself belongs to the development package.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME development)
 
 set(PLIV_CMAKE_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/PlivUiFoundation")
 
 install(TARGETS PlivUiFoundation
     EXPORT PlivUiFoundationTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 foreach(header IN LISTS PLIV_PUBLIC_HEADERS)
@@ -15,6 +17,7 @@ foreach(header IN LISTS PLIV_PUBLIC_HEADERS)
             DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/PlivUiFoundation/${headerDir}")
 endforeach()
 install(FILES "${PLIV_GENERATED_INCLUDE_DIR}/PlivUiFoundation/PlivUiFoundation.h"
+              "${PLIV_GENERATED_INCLUDE_DIR}/PlivUiFoundation/PlivUiFoundationVersion.h"
         DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/PlivUiFoundation")
 
 install(EXPORT PlivUiFoundationTargets

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -32,6 +33,38 @@ QAction* addCommand(QMenu* menu, const QString& text, QObject* receiver, const c
 void printLine(const QString& key, const QString& value)
 {
     std::cerr << key.toStdString() << '=' << value.toStdString() << '\n';
+}
+
+// A name pattern with the filter's shortcut for patterns without inner wildcards.
+class NameMatcher
+{
+public:
+    explicit NameMatcher(const QRegExp& pattern)
+        : pattern(pattern)
+        , plain(QPropertyViewPattern::plainInfix(pattern.pattern(), infix)
+                && pattern.patternSyntax() == QRegExp::Wildcard
+                && pattern.caseSensitivity() == Qt::CaseSensitive)
+    {
+    }
+
+    bool operator()(const QString& name) const
+    {
+        return QPropertyViewPattern::matches(pattern, plain, infix, name);
+    }
+
+private:
+    const QRegExp& pattern;
+    QString infix;
+    bool plain;
+};
+
+void collectMatches(const QPropertyViewModel& model, QPropertyViewItem* item, const NameMatcher& matches,
+                    std::vector<QPropertyViewItem*>& found)
+{
+    if (matches(item->aliasName()))
+        found.push_back(item);
+    for (QPropertyViewItem* child : model.itemChildren(item, false))
+        collectMatches(model, child, matches, found);
 }
 
 } // namespace
@@ -196,8 +229,13 @@ void QPropertyViewTree::search(const QString& text)
         selectionModel()->select(selection, QItemSelectionModel::Select);
 
     scheduleDelayedItemsLayout();
-    for (QPropertyViewItem* match : found)
-        expandItemTree(match);
+    // As expandItemTree() for each match, without expanding again the ancestors that an
+    // earlier match shares: expanding an expanded row changes nothing.
+    std::unordered_set<QPropertyViewItem*> expanded;
+    for (QPropertyViewItem* match : found) {
+        for (QPropertyViewItem* p = match; p && expanded.insert(p).second; p = p->parent())
+            expandItem(p);
+    }
     resizeColumns();
     // Matches come in display order, so ensuring the first and then the last one visible
     // ends where ensuring each in turn would.
@@ -212,10 +250,7 @@ void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegExp& p
 {
     if (!item || !propModel)
         return;
-    if (pattern.exactMatch(item->aliasName()))
-        found.push_back(item);
-    for (QPropertyViewItem* child : propModel->itemChildren(item, false))
-        searchItemTree(child, pattern, found);
+    collectMatches(*propModel, item, NameMatcher(pattern), found);
 }
 
 void QPropertyViewTree::autoUpdateSlot(bool on)
