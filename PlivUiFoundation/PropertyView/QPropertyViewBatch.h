@@ -9,6 +9,7 @@ class QPropertyViewModel;
 class QPropertyViewTree;
 
 /**
+ * \ingroup propertyview
  * Holds a batch of a QPropertyViewModel open for its lifetime: the constructor calls
  * beginBatch(), the destructor endBatch(), also when the scope is left by an exception.
  *
@@ -26,12 +27,14 @@ class QPropertyViewTree;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewBatch
 {
 public:
+    /** Opens a batch on \a model. */
     explicit QPropertyViewBatch(QPropertyViewModel* model);
+    /** Opens a batch on the tree's current model. */
     explicit QPropertyViewBatch(QPropertyViewTree* tree);
-    ~QPropertyViewBatch();
+    ~QPropertyViewBatch(); ///< Ends the batch, unless its model is gone.
 
-    QPropertyViewBatch(const QPropertyViewBatch&) = delete;
-    QPropertyViewBatch& operator=(const QPropertyViewBatch&) = delete;
+    QPropertyViewBatch(const QPropertyViewBatch&) = delete;            ///< A batch ends once.
+    QPropertyViewBatch& operator=(const QPropertyViewBatch&) = delete; ///< A batch ends once.
 
 private:
     QPointer<QPropertyViewModel> model;

@@ -10,6 +10,7 @@
 class QPropertyViewTree;
 
 /**
+ * \ingroup propertyview
  * The item delegate of a QPropertyViewTree.
  *
  * Column 0 shows the item's alias name; column 1 is painted by the item itself
@@ -31,14 +32,22 @@ public:
         bool dirty;  ///< the item holds a value not yet written to its object
     };
 
+    /** A delegate for \a tree, which becomes its parent. */
     explicit QPropertyViewDelegate(QPropertyViewTree* tree);
-    ~QPropertyViewDelegate() override;
+    ~QPropertyViewDelegate() override; ///< Destroyed with the tree.
 
+    /**
+     * Column 0: the alias name; column 1: the item's own painting, in italics for a read-only
+     * item, with QItemDelegate's as fallback. The row under the mouse uses the highlight colour.
+     */
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     /** QItemDelegate's size, 2 pixels taller. */
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    /**
+     * The item's editor for a value cell, remembered as the open editor; null for names.
+     */
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     /**
@@ -49,8 +58,10 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     /** Also ends the editor's undo session, when the tree has an undo stack. */
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    /** Writes the item's editor value through the model's setData() (value cells only). */
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    /** A value cell's editor covers the cell; other columns are left alone. */
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
@@ -60,25 +71,36 @@ public:
     QModelIndex getEditorIndex() const;
     /** An editor is open and alive. */
     bool isEditing() const;
+    /** Marks the editor as open or closed; the tree clears it when it closes the editor. */
     void setEditing(bool editing);
 
     /** A frameless, read-only line edit named "edit" on the window colour. */
     QWidget* createEdit(QWidget* parent, const QString& text) const;
 
+    /** QItemDelegate's background of the cell; every draw function starts with it. */
     void drawBackground(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index, const ItemState& state) const;
+    /** The text over the whole cell, in the highlight colour when the row is under the mouse. */
     void drawString(QPainter* painter, const QStyleOptionViewItem& option, const QString& text,
                     const QModelIndex& index, const ItemState& state) const;
+    /** A check box at the left, then "true" or "false". */
     void drawCheckInside(QPainter* painter, const QStyleOptionViewItem& option, bool value,
                          const QModelIndex& index, const ItemState& state) const;
+    /** A swatch outlined in black at the left, then the colour's "#rrggbb" name. */
     void drawColor(QPainter* painter, const QStyleOptionViewItem& option, const QColor& color,
                    const QModelIndex& index, const ItemState& state) const;
+    /**
+     * A sample "Abc" in the font, shrunk to the row when taller, then QFont::toString().
+     */
     void drawFont(QPainter* painter, const QStyleOptionViewItem& option, const QFont& font,
                   const QModelIndex& index, const ItemState& state) const;
+    /** "width height". */
     void drawSize(QPainter* painter, const QStyleOptionViewItem& option, const QSizeF& size,
                   const QModelIndex& index, const ItemState& state) const;
+    /** "{left top} {right bottom}". */
     void drawRect(QPainter* painter, const QStyleOptionViewItem& option, const QRectF& rect,
                   const QModelIndex& index, const ItemState& state) const;
+    /** "x y". */
     void drawPoint(QPainter* painter, const QStyleOptionViewItem& option, const QPointF& point,
                    const QModelIndex& index, const ItemState& state) const;
     /**

@@ -16,6 +16,7 @@ class QPropertyViewModel;
 class QPropertyViewTree;
 
 /**
+ * \ingroup propertyview
  * The text filter between a QPropertyViewModel and its QPropertyViewTree.
  *
  * A property item (an item with a live object) stays visible when its dotted alias path
@@ -30,14 +31,19 @@ class QPropertyViewTree;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
+    /// The wildcard pattern as stored, empty for no filtering. \sa setFilter()
     Q_PROPERTY(QString filter READ filter WRITE setFilter)
+    /// Whether the dotted alias path is matched rather than the alias name; true by default.
     Q_PROPERTY(bool matchPath READ isMatchPath WRITE setMatchPath)
+    /// Stored and reported only; false by default.
     Q_PROPERTY(bool matchParent READ isMatchParent WRITE setMatchParent)
 
 public:
+    /** A filter without a parent for \a view, which deletes it; no filtering yet. */
     explicit QPropertyViewFilter(QPropertyViewTree* view);
-    ~QPropertyViewFilter() override;
+    ~QPropertyViewFilter() override; ///< Deleted by the tree that created it.
 
+    /** Filters \a sourceModel, normally the tree's QPropertyViewModel; drops kept results. */
     void setSourceModel(QAbstractItemModel* sourceModel) override;
 
     /** Whether the item at a source index matches: true for a group item. */
@@ -55,19 +61,24 @@ public:
 
     /** Match the whole alias path (default) rather than the alias name; read at setFilter. */
     void setMatchPath(bool on);
+    /** Whether the whole alias path is matched. */
     bool isMatchPath() const;
     /** Stored and reported only. */
     void setMatchParent(bool on);
+    /** The flag setMatchParent() stored. */
     bool isMatchParent() const;
 
+    /** The tree whose model is filtered. */
     QPropertyViewTree* view() const;
     /** Columns are never filtered: the top level's count comes from the source directly. */
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     /** The base class's answer, remembered until the rows of the filter or its source change. */
     QModelIndex parent(const QModelIndex& child) const override;
+    /// The filter's QObject parent stays reachable.
     using QObject::parent;
 
 protected:
+    /** Every row without a filter; otherwise a matching property item, or a group holding one. */
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:

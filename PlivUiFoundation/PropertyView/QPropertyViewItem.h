@@ -28,6 +28,7 @@ class PropInfo;
 }
 
 /**
+ * \ingroup propertyview
  * One node of the property view's tree.
  *
  * A property item shows the property called name() of its object(): it reads and writes the
@@ -45,11 +46,17 @@ class PropInfo;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewItem : public QObject
 {
     Q_OBJECT
+    /// The property's name on the object, or a group item's label. \sa setName()
     Q_PROPERTY(QString name READ name WRITE setName)
+    /// The name shown and used in alias paths; empty lets name serve. \sa setAlias()
     Q_PROPERTY(QString alias READ alias WRITE setAlias)
+    /// Whether the value may be changed through the view. \sa setEditable()
     Q_PROPERTY(bool editable READ isEditable WRITE setEditable)
+    /// Whether views that do not show hidden items leave it out. \sa setHidden()
     Q_PROPERTY(bool hidden READ isHidden WRITE setHidden)
+    /// Whether the item's row is under the mouse while its value cell paints. \sa setInside()
     Q_PROPERTY(bool inside READ isInside WRITE setInside)
+    /// Whether an edited value is held back, not yet written to the object. \sa setDirty()
     Q_PROPERTY(bool dirty READ isDirty WRITE setDirty)
 
 public:
@@ -67,10 +74,13 @@ public:
     void addChild(QPropertyViewItem* item);
     /** Unlinks and deletes \a item when it is a child of this item. */
     void removeChild(QPropertyViewItem* item);
+    /** The parent item; null for the model's root item. */
     QPropertyViewItem* parent() const { return parentItem; }
     /** Child \a i, or null when \a i is out of range. */
     QPropertyViewItem* child(int i) const;
+    /** Every child in order, hidden ones included. */
     const std::vector<QPropertyViewItem*>& children() const { return childList ? *childList : noChildren(); }
+    /** The number of children(). */
     int numChildren() const { return childList ? int(childList->size()) : 0; }
     /**
      * The children that are not hierarchically hidden: an item is hierarchically hidden when it
@@ -80,6 +90,7 @@ public:
     const std::vector<QPropertyViewItem*>& visibleChildren() const;
     /** Visible child \a i, or null when \a i is out of range. */
     QPropertyViewItem* visibleChild(int i) const;
+    /** The number of visibleChildren(). */
     int numVisibleChildren() const;
     /** Marks the visibility of this item and of every ancestor for recalculation. */
     void invalidateVisible();
@@ -104,6 +115,7 @@ public:
     bool isMixed() const;
     /** An object whose property paths start at this item, or null. */
     QObject* root() const;
+    /** Makes property paths of \a object start here (QPropertyViewModel::setObjectRoot()). */
     void setRoot(QObject* object);
     /** The first live object at or below this item, or null. */
     QObject* hierObject() const;
@@ -119,35 +131,57 @@ public:
     QString aliasName() const;
 
     // Attributes
+    /** The property's name on the object, or a group item's label. */
     const QString& name() const { return itemName; }
+    /** Renames the item; paths by name follow at once. */
     QPropertyViewItem& setName(const QString& name);
+    /** The display name; empty unless set. */
     const QString& alias() const { return itemAlias; }
+    /** Sets the display name; the empty alias lets name() serve again. */
     QPropertyViewItem& setAlias(const QString& alias);
+    /** A description shown in the tool tips; empty unless set. */
     const QString& desc() const;
+    /** Sets the description. */
     QPropertyViewItem& setDesc(const QString& desc);
+    /**
+     * Whether the value may be changed through the view; at first, whether the object's
+     * property exists and is writable.
+     */
     bool isEditable() const { return editable; }
+    /** Allows or refuses changes through the view. */
     QPropertyViewItem& setEditable(bool editable);
+    /** Whether the item is marked hidden. */
     bool isHidden() const { return hidden; }
     /**
      * Hides the item (and a group left without shown children) from views not showing hidden
      * items; the model is reset when that changes its rows.
      */
     QPropertyViewItem& setHidden(bool hidden);
+    /** Whether the row is under the mouse; set only while the delegate paints the value. */
     bool isInside() const { return inside; }
+    /** Set by the delegate around painting the value cell of the highlighted row. */
     QPropertyViewItem& setInside(bool inside);
+    /** Whether a value is held back for applyDirty(). */
     bool isDirty() const { return dirty; }
+    /** Marks a value as held back, or not; the held value itself stays. */
     void setDirty(bool dirty);
+    /** The held value; invalid until one is held. */
     const QVariant& dirtyValue() const;
+    /** Replaces the held value without marking the item dirty. */
     void setDirtyValue(const QVariant& value);
     /** An editor factory for this item only (not owned); null asks the registry. */
     void setEditorFactory(QPropertyViewEditorFactory* factory);
     /** Fixed choices: when not empty, the default editor is a combo box of them. */
     const QStringList& values() const;
+    /** Sets the fixed choices; an empty list removes them. */
     QPropertyViewItem& setValues(const QStringList& values);
     /** Bounds shown in the tool tip and used by the built-in number editors. */
     const QVariant& minValue() const;
+    /** Sets the lower bound; invalid (the default) for none. */
     QPropertyViewItem& setMinValue(const QVariant& value);
+    /** \copydoc minValue() */
     const QVariant& maxValue() const;
+    /** Sets the upper bound; invalid (the default) for none. */
     QPropertyViewItem& setMaxValue(const QVariant& value);
     /** The value data() had when the item was made. */
     QVariant initValue() const { return initialValue; }

@@ -19,6 +19,7 @@ class QPropertyViewModelPrivate;
 class QPropertyViewTree;
 
 /**
+ * \ingroup propertyview
  * The two-column item model (name, value) behind QPropertyViewTree.
  *
  * It owns a tree of QPropertyViewItem built from paths: building paths ("Geometry/Size",
@@ -32,24 +33,40 @@ class QPropertyViewTree;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewModel : public QAbstractItemModel
 {
     Q_OBJECT
+    /// Whether hidden items have rows; false by default. \sa setShowHidden()
     Q_PROPERTY(bool showHidden READ isShowHidden WRITE setShowHidden)
+    /// Whether edited values are written to the objects at once; true by default.
+    /// \sa setAutoUpdate()
     Q_PROPERTY(bool autoUpdate READ isAutoUpdate WRITE setAutoUpdate)
 
 public:
+    /** An empty model named "viewModel", without a parent. */
     QPropertyViewModel();
+    /** Deletes every item. */
     ~QPropertyViewModel() override;
 
     // Item model; children belong to column-0 indexes only.
+    /** The index of child \a row of \a parent's item in \a column (0 or 1). */
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    /** The index of the parent item in column 0; invalid for a top-level row. */
     QModelIndex parent(const QModelIndex& index) const override;
+    /** The children of \a parent's item that have rows; none below column 1. */
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    /** Always 2: name and value. */
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    /**
+     * Display and edit roles: the item's name (column 0) or data() (column 1); tool tips: its
+     * HTML name and value tips; background: a red tint while the item holds a value back.
+     */
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     /** Column 1, display or edit role: passes the value to the item; true even when it refused. */
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    /** "Name" and "Value" for the horizontal header's display role; nothing else. */
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    /** Selectable and enabled, and editable when the item is. */
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /** The other cell of the same row without a lookup; otherwise the base class's answer. */
     QModelIndex sibling(int row, int column, const QModelIndex& index) const override;
 
     // Items and indexes
@@ -66,7 +83,9 @@ public:
     QModelIndex indexFromItem(QPropertyViewItem* item, int column) const;
     /** Child \a i of \a item counted over all children (\a all or showHidden) or the visible ones. */
     QPropertyViewItem* itemChild(QPropertyViewItem* item, int i, bool all) const;
+    /** The children of \a item counted as by itemChild(). */
     const std::vector<QPropertyViewItem*>& itemChildren(QPropertyViewItem* item, bool all) const;
+    /** The number of itemChildren(). */
     int numItemChildren(QPropertyViewItem* item, bool all) const;
 
     // Building and finding
@@ -112,11 +131,16 @@ public:
     void removeProperties(const QString& path, QObject* obj);
     /** The item at the property path \a path below \a obj's base item, or null. */
     QPropertyViewItem* propertyItem(QObject* obj, const QString& path, bool all);
+    /** \copydoc propertyItem(QObject*, const QString&, bool) */
     const QPropertyViewItem* propertyItem(const QObject* obj, const QString& path, bool all) const;
     /** The property path of the first item with a live object called \a name below \a obj's base. */
     bool nameToPath(const QObject* obj, const QString& name, QString& path) const;
     /** Appends the property paths of all leaves of \a obj below its base item. */
     void objectNames(const QObject* obj, QStringList& names, bool all) const;
+    /**
+     * Reads the value of the item at the property path \a path, hidden items included; false
+     * when there is no such item.
+     */
     bool getProperty(const QObject* obj, const QString& path, QVariant& value) const;
     /** As getProperty(), enumeration and flag values as key text. */
     bool getTclProperty(const QObject* obj, const QString& path, QVariant& value) const;
@@ -153,11 +177,15 @@ public:
      * their objects again.
      */
     void refresh();
+    /** The tree that shows the model; not owned. QPropertyViewTree sets it. */
     void setTree(QPropertyViewTree* tree);
+    /** Whether hidden items have rows. */
     bool isShowHidden() const { return showHidden; }
     /** Shows or hides hidden items; views are reset when the flag changes. */
     void setShowHidden(bool show);
+    /** Whether edited values are written at once rather than held until updateDirty(). */
     bool isAutoUpdate() const { return autoUpdate; }
+    /** Writes edited values at once, or holds them; held values stay held either way. */
     void setAutoUpdate(bool on);
     /** Whether rows follow their objects by themselves (see setLiveUpdate()); true by default. */
     bool isLiveUpdate() const;
@@ -189,6 +217,7 @@ public:
                               std::map<QString, QVariant>& values, bool tcl) const;
 
 Q_SIGNALS:
+    /** Re-emits every item's valueChanged(): obj's property \a name was written. */
     void valueChanged(QObject* obj, QString name);
 
 private:

@@ -9,6 +9,7 @@ class IPropExchange;
 }
 
 /**
+ * \ingroup sheets
  * A property grid whose layout comes from a sheet definition archive and whose values are
  * stored in, and loaded from, value archives.
  *
@@ -21,6 +22,7 @@ class PLIVUIFOUNDATION_EXPORT PropertyWidget : public QPropertyWidget
     Q_OBJECT
 
 public:
+    /** An empty sheet; DoPropExchange() builds it. */
     explicit PropertyWidget(QWidget* parent = nullptr);
 
     /**

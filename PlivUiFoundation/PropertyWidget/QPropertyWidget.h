@@ -14,6 +14,7 @@ class QVBoxLayout;
 class QPropertyWidgetItem;
 class QPropertyWidgetView;
 
+/// \ingroup propertygrid
 /// A property grid in a frame, with a 65-pixel description pane below it that shows the
 /// caption (in bold) and the description of the current row as rich text.
 class PLIVUIFOUNDATION_EXPORT QPropertyWidget : public QFrame
@@ -21,17 +22,21 @@ class PLIVUIFOUNDATION_EXPORT QPropertyWidget : public QFrame
     Q_OBJECT
 
 public:
+    /// An empty grid above an empty, read-only description pane.
     explicit QPropertyWidget(QWidget* parent = nullptr);
-    ~QPropertyWidget() override;
+    ~QPropertyWidget() override; ///< Destroys the grid and every item in it.
 
     /// See QPropertyWidgetView::addCategory().
     QPropertyWidgetItem* addCategory(const QString& caption, QPropertyWidgetItem* item = nullptr);
+    /// See QPropertyWidgetView::categories().
     QList<QPropertyWidgetItem*> categories() const;
+    /// See QPropertyWidgetView::resetContent().
     void resetContent();
     /// The grid, for everything else (items, findItem, its signals).
     QPropertyWidgetView* view() const;
     /// See QPropertyWidgetView::setUndoStack().
     void setUndoStack(QUndoStack* stack);
+    /// See QPropertyWidgetView::undoStack().
     QUndoStack* undoStack() const;
 
 Q_SIGNALS:

@@ -16,6 +16,7 @@ class QPropertyWidgetItem;
 class QPropertyWidgetModel;
 class QPropertyWidgetUndoRecorder;
 
+/// \ingroup propertygrid
 /// The tree view of a property grid: two columns, Name and Value, over categories and the
 /// items beneath them. It owns the grid's model and delegate. A single left click on the value
 /// cell of an editable row opens its editor at once.
@@ -24,6 +25,8 @@ class PLIVUIFOUNDATION_EXPORT QPropertyWidgetView : public QTreeView
     Q_OBJECT
 
 public:
+    /// An empty grid: whole rows selected (several with Ctrl or Shift), alternating row colours,
+    /// editors opened also by double-click or the edit key.
     explicit QPropertyWidgetView(QWidget* parent = nullptr);
     /// Deletes the model and with it every item.
     ~QPropertyWidgetView() override;
@@ -62,6 +65,8 @@ Q_SIGNALS:
 protected:
     /// The item behind @p index, or the grid's invisible root item for an invalid index.
     QPropertyWidgetItem* getModelItem(const QModelIndex& index) const;
+    /// A left click on the value cell of a row that is not a category passes the click to its
+    /// item and opens the item's editor; any other press is QTreeView's.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
