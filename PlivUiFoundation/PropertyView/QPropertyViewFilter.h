@@ -3,7 +3,6 @@
 
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
-#include <QtCore/QRegExp>
 #include <QtCore/QSortFilterProxyModel>
 
 #include <memory>
@@ -13,6 +12,7 @@ class QPropertyViewFilterMatches;
 class QPropertyViewItem;
 class QPropertyViewModel;
 class QPropertyViewTree;
+class QPropertyViewWildcard;
 
 /**
  * The text filter between a QPropertyViewModel and its QPropertyViewTree.
@@ -86,9 +86,7 @@ private:
 
     QPropertyViewTree* viewTree;
     QString filterText;
-    QRegExp pattern;
-    QString patternInfix; // what a pattern without inner wildcards asks texts to contain
-    bool patternPlain = false;
+    std::unique_ptr<QPropertyViewWildcard> pattern; // filterText compiled
     bool matchPath = true;
     bool matchParent = false;
     bool filterMatchPath = true; // matchPath as of the last setFilter: results follow it

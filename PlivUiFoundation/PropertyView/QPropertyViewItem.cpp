@@ -7,6 +7,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 #include "PlivUiFoundation/PropertyView/QUtil_p.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -32,7 +33,7 @@ QString boolText(bool value)
 
 bool QPropertyViewItemPrivate::valueText(const QVariant& value, QString& text)
 {
-    if (value.type() == QVariant::UserType) {
+    if (value.userType() >= QMetaType::User) {
         QString userText;
         if (!QUtil::userVariantToString(value, userText))
             return false;
@@ -689,7 +690,7 @@ QVariant QPropertyViewItem::data() const
     // Views ask for every visible row on every paint: skip the name lookup while the object is
     // what it was (during its destruction its meta-object changes, and the slow path answers).
     if (property && obj->metaObject() == property->meta)
-        return property->metaProperty.read(obj);
+        return pliv::QtCompat::readProperty(property->metaProperty, obj);
     QVariant value;
     if (QUtil::getProperty(obj, itemName, value))
         return value;
@@ -888,7 +889,7 @@ void QPropertyViewItem::updateValue()
             return;
         check->setText(boolText(check->isChecked()));
         setEditorData(QVariant(check->isChecked() ? QStringLiteral("1") : QStringLiteral("0")));
-    } else if (info && info->type() == QVariant::UserType) {
+    } else if (info && int(info->type()) == QMetaType::User) {
         QVariant value = data();
         if (QUtil::userVariantFromString(value, getDefaultValue()))
             setEditorData(value);
@@ -979,7 +980,7 @@ QString QPropertyViewItem::calcTip() const
     QString key;
     if (info && info->isEnumType() && enumKeyText(value, key))
         return key;
-    if (value.type() == QVariant::UserType) {
+    if (value.userType() >= QMetaType::User) {
         QString text;
         return QUtil::userVariantToString(value, text) ? text : QString();
     }

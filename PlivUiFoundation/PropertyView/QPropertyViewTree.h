@@ -5,7 +5,11 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QtCore/QRegularExpression>
+#else
 #include <QtCore/QRegExp>
+#endif
 #include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QTreeView>
 
@@ -147,8 +151,15 @@ protected:
     void showContextMenu(QObject* obj, const QPoint& pos);
     void getItemData(QPropertyViewItem* item, QObject*& obj, QString& path);
     void copyAt(const QPoint& globalPos, bool html) const;
+    // Appends item and the items below it whose alias names pattern matches as a whole, in
+    // tree order. Qt 6 has no QRegExp and takes a QRegularExpression instead.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void searchItemTree(QPropertyViewItem* item, const QRegularExpression& pattern,
+                        std::vector<QPropertyViewItem*>& found);
+#else
     void searchItemTree(QPropertyViewItem* item, const QRegExp& pattern,
                         std::vector<QPropertyViewItem*>& found);
+#endif
 
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -9,7 +9,6 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
 
 #include <QtGui/QClipboard>
-#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
@@ -31,6 +30,19 @@ QAction* addCommand(QMenu* menu, const QString& text, QObject* receiver, const c
 void printLine(const QString& key, const QString& value)
 {
     std::cerr << key.toStdString() << '=' << value.toStdString() << '\n';
+}
+
+// Appends item and the items below it whose alias names match, depth first, parent first.
+template <typename Matches>
+void collectItemTree(const QPropertyViewModel& model, QPropertyViewItem* item, const Matches& matches,
+                     std::vector<QPropertyViewItem*>& found)
+{
+    if (!item)
+        return;
+    if (matches(item->aliasName()))
+        found.push_back(item);
+    for (QPropertyViewItem* child : model.itemChildren(item, false))
+        collectItemTree(model, child, matches, found);
 }
 
 } // namespace
@@ -162,10 +174,11 @@ void QPropertyViewTree::search(const QString& text)
 {
     if (!propModel || !selectionModel())
         return;
-    const QRegExp pattern = QPropertyViewPattern::compiled(QPropertyViewPattern::decorated(text));
+    const QPropertyViewWildcard pattern = QPropertyViewPattern::compiled(QPropertyViewPattern::decorated(text));
+    const auto matches = [&pattern](const QString& name) { return pattern.exactMatch(name); };
     std::vector<QPropertyViewItem*> found;
     for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false))
-        searchItemTree(top, pattern, found);
+        collectItemTree(*propModel, top, matches, found);
 
     selectionModel()->clear();
     // One selection change for all matches, with neighbouring rows joined into one range:
@@ -206,16 +219,27 @@ void QPropertyViewTree::search(const QString& text)
     }
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegularExpression& pattern,
+                                       std::vector<QPropertyViewItem*>& found)
+{
+    if (!propModel)
+        return;
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern.pattern()),
+                                   pattern.patternOptions());
+    const auto matches = [&whole](const QString& name) { return whole.match(name).hasMatch(); };
+    collectItemTree(*propModel, item, matches, found);
+}
+#else
 void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegExp& pattern,
                                        std::vector<QPropertyViewItem*>& found)
 {
-    if (!item || !propModel)
+    if (!propModel)
         return;
-    if (pattern.exactMatch(item->aliasName()))
-        found.push_back(item);
-    for (QPropertyViewItem* child : propModel->itemChildren(item, false))
-        searchItemTree(child, pattern, found);
+    const auto matches = [&pattern](const QString& name) { return pattern.exactMatch(name); };
+    collectItemTree(*propModel, item, matches, found);
 }
+#endif
 
 void QPropertyViewTree::autoUpdateSlot(bool on)
 {

@@ -7,6 +7,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
+#include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -23,6 +24,15 @@ class QMetaObject;
 // empty list or an invalid QVariant, with output parameters left untouched unless a function
 // says otherwise. Call them on the thread that owns the object.
 namespace QUtil {
+
+// The type numbers of properties and values: QVariant::Type with Qt 5 and its successor
+// QMetaType::Type with Qt 6, whose enumerators carry the same numbers for Qt's own types.
+// A type of the host's own is reported as QVariant::UserType or QMetaType::User respectively.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using VariantType = QMetaType::Type;
+#else
+using VariantType = QVariant::Type;
+#endif
 
 // Value record of one declared property, filled from its QMetaProperty. Reentrant, like Qt's
 // value classes: the enumeration part is filled on first use, so a record shared between
@@ -43,7 +53,7 @@ public:
     void init(const QMetaProperty& property);
 
     QString name() const;
-    QVariant::Type type() const;
+    VariantType type() const;
     QString typeName() const;
     bool isWritable() const;
     // True for enumeration and for flag properties.
@@ -86,7 +96,7 @@ PLIVUIFOUNDATION_EXPORT QStringList getPropertyList(const QObject* obj, bool inh
 // Walks meta instead of obj's own meta-object, for example to list only a base class's properties.
 PLIVUIFOUNDATION_EXPORT QStringList getPropertyList(const QObject* obj, bool inherited, const QMetaObject* meta);
 PLIVUIFOUNDATION_EXPORT QString getPropertyName(const QObject* obj, int index, bool inherited);
-PLIVUIFOUNDATION_EXPORT QVariant::Type getPropertyType(const QObject* obj, int index, bool inherited);
+PLIVUIFOUNDATION_EXPORT VariantType getPropertyType(const QObject* obj, int index, bool inherited);
 PLIVUIFOUNDATION_EXPORT QString getPropertyTypeName(const QObject* obj, int index, bool inherited);
 PLIVUIFOUNDATION_EXPORT QVariant getPropertyValue(const QObject* obj, int index, bool inherited);
 PLIVUIFOUNDATION_EXPORT bool getPropertyValueIsEnum(const QObject* obj, int index, bool inherited);
@@ -155,7 +165,7 @@ PLIVUIFOUNDATION_EXPORT QString variantToString(const QVariant& value);
 // Reads text as a value of type. typeName is the property's type name; for user types it must
 // not be null and result must already hold a value of that type. current is the present value;
 // a QFont in current lets "+n" and "-n" change its pixel size by n. On failure result is untouched.
-PLIVUIFOUNDATION_EXPORT bool stringToVariant(const QString& text, QVariant::Type type, const char* typeName,
+PLIVUIFOUNDATION_EXPORT bool stringToVariant(const QString& text, VariantType type, const char* typeName,
                                              QVariant& result, const QVariant& current);
 // The text of a registered user type whose QDataStream operator writes one QString.
 PLIVUIFOUNDATION_EXPORT bool userVariantToString(const QVariant& value, QString& text);

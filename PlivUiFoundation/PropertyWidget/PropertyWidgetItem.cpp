@@ -2,6 +2,7 @@
 
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtCore/QMetaType>
 
@@ -13,7 +14,7 @@ QVariant nullValueOfType(int type)
 {
     if (type <= QMetaType::UnknownType || type == QMetaType::Void || !QMetaType::isRegistered(type))
         return QVariant();
-    return QVariant(type, nullptr);
+    return pliv::QtCompat::nullValue(type);
 }
 
 void readConstraint(pliv::IPropExchange* section, QPropertyWidgetItemConstraints* constraints)
