@@ -858,7 +858,7 @@ QWidget* QPropertyViewItem::createChoiceEdit(QWidget* parent, const QStringList&
     combo->setObjectName(QStringLiteral("combo"));
     combo->addItems(choices);
     combo->setCurrentIndex(combo->findText(text));
-    QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
+    QObject::connect(combo, pliv::QtCompat::ComboIndexChangedSignal, this, "1updateValue()");
     return combo;
 }
 
@@ -984,7 +984,7 @@ QString QPropertyViewItem::calcTip() const
         QString text;
         return QUtil::userVariantToString(value, text) ? text : QString();
     }
-    return value.toString();
+    return pliv::QtCompat::toString(value);
 }
 
 void QPropertyViewItem::addCommonType(QPropertyViewItemTableTip& table) const

@@ -23,7 +23,7 @@ void PropInfo::init(const QMetaProperty& property)
 {
     m_property = property;
     m_name = QString::fromLatin1(property.name());
-    m_typeName = QString::fromLatin1(property.typeName());
+    m_typeName = pliv::QtCompat::propertyTypeName(property);
     m_writable = property.isWritable();
     m_enumType = property.isEnumType();
     m_flagType = property.isFlagType();
@@ -234,7 +234,7 @@ VariantType getPropertyType(const QObject* obj, int index, bool inherited)
 QString getPropertyTypeName(const QObject* obj, int index, bool inherited)
 {
     QMetaProperty property;
-    return propertyAt(obj, index, inherited, property) ? QString::fromLatin1(property.typeName()) : QString();
+    return propertyAt(obj, index, inherited, property) ? pliv::QtCompat::propertyTypeName(property) : QString();
 }
 
 QVariant getPropertyValue(const QObject* obj, int index, bool inherited)

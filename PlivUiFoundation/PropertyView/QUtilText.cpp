@@ -611,11 +611,7 @@ bool readWholeNumber(const QString& text, int type, QVariant& result)
 
 bool readGeneral(const QString& text, int type, QVariant& result)
 {
-    QVariant value(text);
-    if (!pliv::QtCompat::canConvert(value, type) || !pliv::QtCompat::convert(value, type))
-        return false;
-    result = std::move(value);
-    return true;
+    return pliv::QtCompat::fromText(text, type, result);
 }
 
 } // namespace
@@ -669,9 +665,9 @@ bool variantToString(const QVariant& value, QString& text)
     }
     if (value.userType() >= QMetaType::User)
         return false;
-    if (!alwaysHasText(value.userType()) && !pliv::QtCompat::canConvert(value, QMetaType::QString))
+    if (!alwaysHasText(value.userType()) && !pliv::QtCompat::hasText(value))
         return false;
-    text = value.toString();
+    text = pliv::QtCompat::toString(value);
     return true;
 }
 

@@ -108,10 +108,15 @@ void tst_QUtilProperties::indexAddressing()
     QCOMPARE(QUtil::getPropertyName(obj, index, inherited), name);
     QCOMPARE(QUtil::getPropertyTypeName(obj, index, inherited), typeName);
     QCOMPARE(QUtil::getPropertyValue(obj, index, inherited).isValid(), valid);
-    if (valid)
-        QCOMPARE(QUtil::getPropertyValue(obj, index, inherited), obj->property(name.toLatin1()));
-    else
+    if (valid) {
+        QVariant expected = obj->property(name.toLatin1());
+        const QMetaObject* meta = obj->metaObject();
+        if (meta->property(meta->indexOfProperty(name.toLatin1())).isEnumType())
+            expected = expected.toInt(); // Qt 6 holds an enumeration as its own type, Qt 5 as int
+        QCOMPARE(QUtil::getPropertyValue(obj, index, inherited), expected);
+    } else {
         QCOMPARE(QUtil::getPropertyType(obj, index, inherited), QUtil::VariantType(QMetaType::UnknownType));
+    }
 
     QMetaProperty property;
     QCOMPARE(QUtil::getMetaProperty(obj, index, inherited, property), valid);

@@ -256,7 +256,9 @@ namespace {
 bool referenceMatch(const QString& pattern, const QString& text, QStringList& captures)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+    // Unicode properties make \s what it is for QRegExp: QChar::isSpace.
+    const QRegularExpressionMatch match =
+        QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption).match(text);
     if (!match.hasMatch())
         return false;
     captures = match.capturedTexts().mid(1);

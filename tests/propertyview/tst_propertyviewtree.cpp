@@ -246,7 +246,10 @@ void tst_PropertyViewTree::editThroughEditors()
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
-    const QVariant stored = sample.property(qPrintable(property));
+    QVariant stored = sample.property(qPrintable(property));
+    const QMetaObject* meta = sample.metaObject();
+    if (meta->property(meta->indexOfProperty(qPrintable(property))).isEnumType())
+        stored = stored.toInt(); // Qt 6 holds an enumeration as its own type, whose text is the key
     const QString storedText = stored.userType() == QMetaType::QColor
                                    ? stored.value<QColor>().name()
                                    : stored.toString();
