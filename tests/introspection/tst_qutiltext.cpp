@@ -83,6 +83,16 @@ void tst_QUtilText::variantToString_data()
     QTest::newRow("invalid") << QVariant() << false << "";
     QTest::newRow("no text form") << QVariant(QStringList{"a", "b"}) << false << "";
     QTest::newRow("user type") << QVariant::fromValue(Tag{QStringLiteral("t")}) << false << "";
+    // The general conversion as Qt 5 has it, in both flavours.
+    QTest::newRow("long") << QVariant::fromValue(12L) << false << "";
+    QTest::newRow("font") << QVariant(QFont(QStringLiteral("Arial"), 11, QFont::Bold)) << true
+                          << "Arial,11,-1,5,75,0,0,0,0,0";
+    QFont styled(QStringLiteral("Courier"));
+    styled.setPixelSize(13);
+    styled.setWeight(QFont::Light);
+    styled.setStyleName(QStringLiteral("Light Oblique"));
+    QTest::newRow("font with pixel size and style name") << QVariant(styled) << true
+                                                         << "Courier,-1,13,5,25,0,0,0,0,0,Light Oblique";
 }
 
 void tst_QUtilText::variantToString()
@@ -113,6 +123,7 @@ void tst_QUtilText::roundTrip_data()
         << QVariant(QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored));
     QTest::newRow("size policy minimum") << QVariant(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred));
     QTest::newRow("bool") << QVariant(true);
+    QTest::newRow("font") << QVariant(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     QTest::newRow("int") << QVariant(INT_MIN);
     QTest::newRow("uint") << QVariant(UINT_MAX);
     QTest::newRow("double") << QVariant(2.0 / 3.0);
@@ -207,6 +218,10 @@ void tst_QUtilText::stringToVariant_data()
     QTest::newRow("string") << " any " << int(QMetaType::QString) << QVariant(QStringLiteral(" any "));
     QTest::newRow("no conversion") << "a" << int(QMetaType::QStringList) << QVariant(QStringList{"a"});
     QTest::newRow("impossible conversion") << "a" << int(QMetaType::QCursor) << QVariant();
+    QTest::newRow("time") << "12:30" << int(QMetaType::QTime) << QVariant(QTime(12, 30));
+    QTest::newRow("time without minutes") << "12" << int(QMetaType::QTime) << QVariant();
+    QTest::newRow("float beyond range") << "1e39" << int(QMetaType::Float) << QVariant();
+    QTest::newRow("list") << "a" << int(QMetaType::QVariantList) << QVariant();
 }
 
 void tst_QUtilText::stringToVariant()
@@ -252,13 +267,27 @@ void tst_QUtilText::failureLeavesResult()
 
 namespace {
 
-// The captures of the first match of pattern in text, by Qt's own regular expressions.
-bool referenceMatch(const QString& pattern, const QString& text, QStringList& captures)
+// Qt's own regular expressions, compiled once.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using Expression = QRegularExpression;
+// Unicode properties make \s what it is for QRegExp: QChar::isSpace.
+Expression expression(const char* pattern)
+{
+    return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::UseUnicodePropertiesOption);
+}
+#else
+using Expression = QRegExp;
+Expression expression(const char* pattern)
+{
+    return QRegExp(QString::fromLatin1(pattern));
+}
+#endif
+
+// The captures of the first match of pattern in text.
+bool referenceMatch(const Expression& pattern, const QString& text, QStringList& captures)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    // Unicode properties make \s what it is for QRegExp: QChar::isSpace.
-    const QRegularExpressionMatch match =
-        QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption).match(text);
+    const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return false;
     captures = match.capturedTexts().mid(1);
@@ -274,12 +303,12 @@ bool referenceMatch(const QString& pattern, const QString& text, QStringList& ca
 // Reads a rectangle with the expressions themselves, to check the reader against them.
 bool referenceRect(const QString& text, QRectF& rect)
 {
-    const QString patterns[] = {
-        QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"),
-        QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"),
-        QStringLiteral("\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*"),
+    static const Expression patterns[] = {
+        expression("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"),
+        expression("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"),
+        expression("\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*"),
     };
-    for (const QString& pattern : patterns) {
+    for (const Expression& pattern : patterns) {
         QStringList captures;
         if (!referenceMatch(pattern, text, captures))
             continue;
@@ -300,8 +329,9 @@ bool referenceRect(const QString& text, QRectF& rect)
 
 bool referencePoint(const QString& text, QPointF& point)
 {
+    static const Expression pattern = expression("\\s*(\\S+)\\s+(\\S+)\\s*");
     QStringList captures;
-    if (!referenceMatch(QStringLiteral("\\s*(\\S+)\\s+(\\S+)\\s*"), text, captures))
+    if (!referenceMatch(pattern, text, captures))
         return false;
     bool okX = false;
     bool okY = false;
