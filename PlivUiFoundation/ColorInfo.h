@@ -5,11 +5,15 @@
 
 namespace pliv {
 
-// One built-in colour: its value and its untranslated display name.
+/**
+ * \ingroup pickers
+ * \brief One built-in colour: its value and its untranslated display name.
+ * \sa QtUtils::GetBuiltInColors()
+ */
 struct ColorInfo
 {
-    QColor color;
-    // Static text, owned by nobody; valid for the library's lifetime.
+    QColor color; ///< The colour, opaque.
+    /// The untranslated display name: static text, owned by nobody, valid for the library's lifetime.
     const wchar_t* name;
 };
 

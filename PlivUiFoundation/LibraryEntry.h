@@ -5,16 +5,28 @@
 
 #include <string>
 
-// Add-in entry points for hosts that load the library as a plug-in. Both do nothing:
-// everything the library needs is set up while it loads (see LibraryEntry.cpp).
+/**
+ * \file LibraryEntry.h
+ * \ingroup frame
+ * \brief Add-in entry points for hosts that load the library as a plug-in, and its module name.
+ *
+ * Both entry points do nothing: everything the library needs is set up while it loads.
+ */
+
 extern "C" {
+/// \ingroup frame
+/// Called by add-in hosts after loading the library; does nothing.
 PLIVUIFOUNDATION_EXPORT void InitializeAddin();
+/// \ingroup frame
+/// Called by add-in hosts before unloading the library; does nothing.
 PLIVUIFOUNDATION_EXPORT void UnInitializeAddin();
 }
 
+/// \ingroup frame
+/// \brief The library's own names.
 namespace PlivUiFoundation {
 
-// The library's module name, also the translation context of all its display texts.
+/// The library's module name, also the translation context of all its display texts.
 PLIVUIFOUNDATION_EXPORT extern const std::wstring ModuleName;
 
 } // namespace PlivUiFoundation

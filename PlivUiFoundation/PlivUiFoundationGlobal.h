@@ -3,7 +3,18 @@
 
 #include <QtCore/qglobal.h>
 
-// Symbols are hidden by default; everything a host may use carries this macro.
+/**
+ * \file PlivUiFoundationGlobal.h
+ * \ingroup frame
+ * \brief The export macro.
+ */
+
+/**
+ * \def PLIVUIFOUNDATION_EXPORT
+ * \ingroup frame
+ * Marks what a host may use. Symbols are hidden by default; everything else stays inside the
+ * library.
+ */
 #if defined(PLIVUIFOUNDATION_LIBRARY)
 #  define PLIVUIFOUNDATION_EXPORT Q_DECL_EXPORT
 #else

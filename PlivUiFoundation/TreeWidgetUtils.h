@@ -11,6 +11,8 @@
 class QTreeWidgetItem;
 
 namespace pliv {
+/// \ingroup chrome
+/// \brief Helpers for trees of QTreeWidgetItem that mirror paths of names.
 namespace TreeWidgetUtils {
 
 /// Walks down from `root` one level per name, following the first child whose column-0 text

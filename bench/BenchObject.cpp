@@ -2,7 +2,7 @@
 
 const char* const FilterWord = "marker";
 
-BenchObject::BenchObject(int serial)
+BenchValues::BenchValues(int serial)
     : m_width(serial)
     , m_height(serial * 0.25)
     , m_label(QStringLiteral("Label %1").arg(serial))
@@ -16,26 +16,33 @@ BenchObject::BenchObject(int serial)
 {
 }
 
-const QStringList& BenchObject::propertyNames()
+const QStringList& BenchValues::propertyNames()
 {
     static const QStringList names{
         "width", "height", "label", "visible", "origin", "extent", "bounds", "colour", "policy", "marker"};
     return names;
 }
 
-PropertySet::PropertySet(int properties)
+void LiveBenchObject::setWidth(int width)
+{
+    if (width == m_width)
+        return;
+    m_width = width;
+    emit widthChanged();
+}
+
+SetLayout::SetLayout(int properties)
     : n(properties)
 {
     const int objectCount = properties / PropertiesPerObject;
     for (int g = 0; g < GroupCount; ++g)
         groupNames.push_back(QStringLiteral("Group %1").arg(g));
     for (int o = 0; o < objectCount; ++o) {
-        objects.push_back(std::make_unique<BenchObject>(o));
         const int group = int(qint64(o) * GroupCount / objectCount);
         groupOf.push_back(group);
         objectNames.push_back(QStringLiteral("Object %1").arg(o));
         objectPaths.push_back(groupNames[group] + QLatin1Char('/') + objectNames.back());
     }
-    for (const QString& name : BenchObject::propertyNames())
+    for (const QString& name : BenchValues::propertyNames())
         names.push_back(name.toLatin1());
 }

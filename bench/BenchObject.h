@@ -11,24 +11,12 @@
 #include <memory>
 #include <vector>
 
-// A host object with ten properties of the kinds a CAD selection shows. Exactly one of them,
-// "marker", contains the word the filter and search scenarios look for.
-class BenchObject : public QObject
+// The ten values a CAD selection shows for one entity, of the kinds the view shows
+// differently. Exactly one of them, "marker", contains the word the filter and search
+// scenarios look for.
+struct BenchValues
 {
-    Q_OBJECT
-    Q_PROPERTY(int width MEMBER m_width)
-    Q_PROPERTY(double height MEMBER m_height)
-    Q_PROPERTY(QString label MEMBER m_label)
-    Q_PROPERTY(bool visible MEMBER m_visible)
-    Q_PROPERTY(QPoint origin MEMBER m_origin)
-    Q_PROPERTY(QSize extent MEMBER m_extent)
-    Q_PROPERTY(QRect bounds MEMBER m_bounds)
-    Q_PROPERTY(QColor colour MEMBER m_colour)
-    Q_PROPERTY(QSizePolicy policy MEMBER m_policy)
-    Q_PROPERTY(int marker MEMBER m_marker)
-
-public:
-    explicit BenchObject(int serial);
+    explicit BenchValues(int serial);
 
     static const QStringList& propertyNames();
 
@@ -44,23 +32,93 @@ public:
     int m_marker;
 };
 
+// A host object whose properties announce nothing: the view reads them when it is told to.
+class BenchObject : public QObject, public BenchValues
+{
+    Q_OBJECT
+    Q_PROPERTY(int width MEMBER m_width)
+    Q_PROPERTY(double height MEMBER m_height)
+    Q_PROPERTY(QString label MEMBER m_label)
+    Q_PROPERTY(bool visible MEMBER m_visible)
+    Q_PROPERTY(QPoint origin MEMBER m_origin)
+    Q_PROPERTY(QSize extent MEMBER m_extent)
+    Q_PROPERTY(QRect bounds MEMBER m_bounds)
+    Q_PROPERTY(QColor colour MEMBER m_colour)
+    Q_PROPERTY(QSizePolicy policy MEMBER m_policy)
+    Q_PROPERTY(int marker MEMBER m_marker)
+
+public:
+    explicit BenchObject(int serial) : BenchValues(serial) {}
+};
+
+// The same properties, each announcing its changes with a signal of its own, as a CAD host's
+// entities do; the live view connects every one of them.
+class LiveBenchObject : public QObject, public BenchValues
+{
+    Q_OBJECT
+    Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(double height MEMBER m_height NOTIFY heightChanged)
+    Q_PROPERTY(QString label MEMBER m_label NOTIFY labelChanged)
+    Q_PROPERTY(bool visible MEMBER m_visible NOTIFY visibleChanged)
+    Q_PROPERTY(QPoint origin MEMBER m_origin NOTIFY originChanged)
+    Q_PROPERTY(QSize extent MEMBER m_extent NOTIFY extentChanged)
+    Q_PROPERTY(QRect bounds MEMBER m_bounds NOTIFY boundsChanged)
+    Q_PROPERTY(QColor colour MEMBER m_colour NOTIFY colourChanged)
+    Q_PROPERTY(QSizePolicy policy MEMBER m_policy NOTIFY policyChanged)
+    Q_PROPERTY(int marker MEMBER m_marker NOTIFY markerChanged)
+
+public:
+    explicit LiveBenchObject(int serial) : BenchValues(serial) {}
+
+    int width() const { return m_width; }
+    void setWidth(int width);
+
+signals:
+    void widthChanged();
+    void heightChanged();
+    void labelChanged();
+    void visibleChanged();
+    void originChanged();
+    void extentChanged();
+    void boundsChanged();
+    void colourChanged();
+    void policyChanged();
+    void markerChanged();
+};
+
 constexpr int PropertiesPerObject = 10;
 constexpr int GroupCount = 100;
 extern const char* const FilterWord;
 
-// N properties: N / 10 objects spread evenly under 100 groups, with the building path of
-// each object ("Group g/Object o") made in advance, as a host would hold it.
-struct PropertySet
+// Where N properties go: N / 10 objects spread evenly under 100 groups, with the building
+// path of each object ("Group g/Object o") made in advance, as a host would hold it.
+struct SetLayout
 {
-    explicit PropertySet(int properties);
+    explicit SetLayout(int properties);
 
     int n;
-    std::vector<std::unique_ptr<BenchObject>> objects;
     std::vector<int> groupOf;           // per object
     std::vector<QString> groupNames;    // per group
     std::vector<QString> objectNames;   // per object
     std::vector<QString> objectPaths;   // per object
     std::vector<QByteArray> names;      // per property of an object
 };
+
+// The objects of N properties, laid out as above.
+template <typename Object>
+struct ObjectSet : SetLayout
+{
+    explicit ObjectSet(int properties)
+        : SetLayout(properties)
+    {
+        for (size_t o = 0; o < groupOf.size(); ++o)
+            objects.push_back(std::make_unique<Object>(int(o)));
+    }
+
+    std::vector<std::unique_ptr<Object>> objects;
+};
+
+using PropertySet = ObjectSet<BenchObject>;
+using LivePropertySet = ObjectSet<LiveBenchObject>;
 
 #endif

@@ -3,6 +3,7 @@
 #include "Harness.h"
 #include "Scenarios.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
@@ -29,12 +30,17 @@ std::unique_ptr<QPropertyViewTree> makeTree()
     return tree;
 }
 
-void populateTree(QPropertyViewTree& tree, const PropertySet& set)
+// Every property of the set by addProperty(), inside one batch when batched.
+template <typename Set>
+void populateTree(QPropertyViewTree& tree, const Set& set, bool batched = false)
 {
-    const QStringList& names = BenchObject::propertyNames();
-    for (size_t o = 0; o < set.objects.size(); ++o) {
-        for (const QString& name : names)
-            tree.addProperty(set.objectPaths[o], set.objects[o].get(), name);
+    {
+        std::unique_ptr<QPropertyViewBatch> batch(batched ? new QPropertyViewBatch(&tree) : nullptr);
+        const QStringList& names = BenchValues::propertyNames();
+        for (size_t o = 0; o < set.objects.size(); ++o) {
+            for (const QString& name : names)
+                tree.addProperty(set.objectPaths[o], set.objects[o].get(), name);
+        }
     }
     tree.expandAll();
     paintOnce(&tree);
@@ -61,15 +67,16 @@ struct StandardView
     }
 };
 
-void populateStandard(StandardView& sv, const PropertySet& set)
+template <typename Set>
+void populateStandard(StandardView& sv, const Set& set)
 {
-    const QStringList& names = BenchObject::propertyNames();
+    const QStringList& names = BenchValues::propertyNames();
     size_t o = 0;
     for (int g = 0; g < GroupCount; ++g) {
         auto* group = new QStandardItem(set.groupNames[g]);
         for (; o < set.objects.size() && set.groupOf[o] == g; ++o) {
             auto* object = new QStandardItem(set.objectNames[o]);
-            const BenchObject* obj = set.objects[o].get();
+            const QObject* obj = set.objects[o].get();
             for (int p = 0; p < names.size(); ++p) {
                 const QString text = QUtil::variantToString(obj->property(set.names[p].constData()));
                 object->appendRow({new QStandardItem(names[p]), new QStandardItem(text)});
@@ -131,27 +138,30 @@ QString expectSame(const char* what, int ours, int expected)
 
 // Rows a filter matching the property "marker" of every object leaves: the marker rows, their
 // objects and their groups.
-int filteredRows(const PropertySet& set)
+int filteredRows(const SetLayout& set)
 {
-    const int objects = int(set.objects.size());
+    const int objects = int(set.groupOf.size());
     return 2 * objects + std::min(objects, GroupCount);
 }
 
 // --- scenarios -------------------------------------------------------------------------------
 
-void populate(benchmark::State& state)
+// Both sides build the whole view from nothing: ours by addProperty() for every property,
+// one reset each or all of them in one batch.
+template <typename Set>
+void populateScenario(benchmark::State& state, const char* name, bool batched)
 {
     const int n = int(state.range(0));
-    ScenarioResult& result = scenarioResult("populate", n);
+    ScenarioResult& result = scenarioResult(name, n);
     result.reportsMemory = true;
-    PropertySet set(n);
+    Set set(n);
     std::unique_ptr<QPropertyViewTree> tree;
     std::unique_ptr<StandardView> standard;
     const int rows = n + int(set.objects.size()) + std::min(int(set.objects.size()), GroupCount);
 
     Side ours;
     ours.setUp = [&] { tree = makeTree(); };
-    ours.run = [&] { populateTree(*tree, set); };
+    ours.run = [&] { populateTree(*tree, set, batched); };
     ours.check = [&] { return expectSame("rows", visibleRows(*tree->model()), rows); };
     ours.tearDown = [&] { tree.reset(); };
     Side baseline;
@@ -160,6 +170,17 @@ void populate(benchmark::State& state)
     baseline.check = [&] { return expectSame("rows", visibleRows(standard->proxy), rows); };
     baseline.tearDown = [&] { standard.reset(); };
     runSides(state, result, ours, &baseline);
+}
+
+void populate(benchmark::State& state)
+{
+    populateScenario<PropertySet>(state, "populate", false);
+}
+
+// With objects that announce their changes: the live view connects every property's signal.
+void populateBatched(benchmark::State& state)
+{
+    populateScenario<LivePropertySet>(state, "populate (batched)", true);
 }
 
 void filter(benchmark::State& state)
@@ -257,6 +278,91 @@ void changedValues(benchmark::State& state)
     runSides(state, result, ours, nullptr);
 }
 
+// The value cell of property p of every object in a view built by populateStandard(), in
+// object order.
+std::vector<QModelIndex> standardValueCells(const StandardView& sv, const SetLayout& set, int p)
+{
+    std::vector<QModelIndex> cells;
+    int row = 0;
+    for (size_t o = 0; o < set.groupOf.size(); ++o) {
+        row = o > 0 && set.groupOf[o] == set.groupOf[o - 1] ? row + 1 : 0;
+        const QModelIndex group = sv.model.index(set.groupOf[o], 0);
+        cells.push_back(sv.model.index(p, 1, sv.model.index(row, 0, group)));
+    }
+    return cells;
+}
+
+// Rows announced by dataChanged, and resets, while it lives.
+struct ChangeCount
+{
+    explicit ChangeCount(QAbstractItemModel* model)
+    {
+        connections.push_back(QObject::connect(model, &QAbstractItemModel::dataChanged,
+                                               [this](const QModelIndex& from, const QModelIndex& to) {
+                                                   rows += to.row() - from.row() + 1;
+                                               }));
+        connections.push_back(QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++resets; }));
+    }
+    ~ChangeCount()
+    {
+        for (const QMetaObject::Connection& c : connections)
+            QObject::disconnect(c);
+    }
+    int rows = 0;
+    int resets = 0;
+    std::vector<QMetaObject::Connection> connections;
+};
+
+void liveUpdates(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ScenarioResult& result = scenarioResult("live updates", n);
+    populatedCache().clear(); // one size's views at a time
+    LivePropertySet set(n);
+    const std::unique_ptr<QPropertyViewTree> tree = makeTree();
+    populateTree(*tree, set, true);
+    StandardView standard;
+    populateStandard(standard, set);
+    const std::vector<QModelIndex> cells = standardValueCells(standard, set, 0); // width
+    const size_t every = 10; // the width of every tenth object: 1% of the properties
+    const int changes = int((set.objects.size() + every - 1) / every);
+    int delta = 0;
+    std::unique_ptr<ChangeCount> count;
+    const auto touch = [&](int by) {
+        for (size_t o = 0; o < set.objects.size(); o += every)
+            set.objects[o]->setWidth(set.objects[o]->width() + by);
+    };
+
+    Side ours;
+    ours.setUp = [&] { count = std::make_unique<ChangeCount>(tree->propertyModel()); };
+    ours.run = [&] {
+        touch(1);
+        paintOnce(tree.get());
+    };
+    ours.check = [&] {
+        const QString rows = expectSame("rows announced", count->rows, changes);
+        return rows.isEmpty() ? expectSame("resets", count->resets, 0) : rows;
+    };
+    ours.tearDown = [&] {
+        count.reset();
+        touch(-1);
+        paintOnce(tree.get());
+    };
+    Side baseline;
+    baseline.setUp = [&] { count = std::make_unique<ChangeCount>(&standard.model); };
+    baseline.run = [&] {
+        ++delta;
+        for (size_t o = 0; o < set.objects.size(); o += every) {
+            const QVariant width(set.objects[o]->width() + delta);
+            standard.model.setData(cells[o], QUtil::variantToString(width));
+        }
+        paintOnce(&standard.view);
+    };
+    baseline.check = [&] { return expectSame("rows announced", count->rows, changes); };
+    baseline.tearDown = [&] { count.reset(); };
+    runSides(state, result, ours, &baseline);
+}
+
 } // namespace
 
 void releasePropertyViewFixtures()
@@ -267,7 +373,9 @@ void releasePropertyViewFixtures()
 void registerPropertyViewScenarios(int n, int repetitions)
 {
     registerScenario("populate", populate, n, repetitions);
+    registerScenario("populate (batched)", populateBatched, n, repetitions);
     registerScenario("filter", filter, n, repetitions);
     registerScenario("search", search, n, repetitions);
     registerScenario("changed values", changedValues, n, repetitions);
+    registerScenario("live updates", liveUpdates, n, repetitions);
 }

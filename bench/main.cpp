@@ -20,11 +20,13 @@
 namespace {
 
 const std::vector<std::string> ScenarioOrder{
-    "populate", "filter", "search", "changed values", "grid", "sheets", "text forms"};
+    "populate", "populate (batched)", "filter", "search", "changed values", "live updates", "selection",
+    "grid", "sheets", "text forms"};
 
 // Ratios that must hold at the large size (ours / baseline, medians).
 const std::map<std::string, double> RatioTargets{
-    {"populate", 1.5}, {"filter", 1.0}, {"search", 1.0}, {"grid", 1.5}, {"sheets", 3.0}, {"text forms", 2.0}};
+    {"populate", 1.5}, {"populate (batched)", 1.0}, {"filter", 1.0}, {"search", 1.0}, {"live updates", 1.5},
+    {"selection", 1.5}, {"grid", 1.5}, {"sheets", 3.0}, {"text forms", 2.0}};
 constexpr double GrowthTarget = 12.0;
 constexpr double MemoryTarget = 1.5;
 
@@ -81,11 +83,11 @@ void printTable(const std::vector<Row>& rows)
 {
     QTextStream out(stdout);
     out << "\n"
-        << qSetFieldWidth(16) << Qt::left << "scenario" << qSetFieldWidth(8) << Qt::right << "N"
+        << qSetFieldWidth(20) << Qt::left << "scenario" << qSetFieldWidth(8) << Qt::right << "N"
         << qSetFieldWidth(12) << "ours ms" << "baseline ms" << qSetFieldWidth(8) << "ratio"
         << qSetFieldWidth(14) << "ours B/prop" << "base B/prop" << qSetFieldWidth(0) << "\n";
     for (const Row& r : rows) {
-        out << qSetFieldWidth(16) << Qt::left << QString::fromStdString(r.scenario) << qSetFieldWidth(8)
+        out << qSetFieldWidth(20) << Qt::left << QString::fromStdString(r.scenario) << qSetFieldWidth(8)
             << Qt::right << r.n << qSetFieldWidth(12) << figure(r.ours, 2) << figure(r.baseline, 2)
             << qSetFieldWidth(8) << figure(r.ratio, 2) << qSetFieldWidth(14) << figure(r.oursBytes, 0)
             << figure(r.baselineBytes, 0) << qSetFieldWidth(0) << "\n";

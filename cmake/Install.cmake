@@ -1,13 +1,15 @@
 include(CMakePackageConfigHelpers)
+# Everything here but the shared library itself belongs to the development package.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME development)
 
 # Every name below comes from PLIV_PACKAGE_NAME, so the two flavours install side by side.
 set(PLIV_CMAKE_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/${PLIV_PACKAGE_NAME}")
 
 install(TARGETS PlivUiFoundation
     EXPORT ${PLIV_PACKAGE_NAME}Targets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
     INCLUDES DESTINATION ${PLIV_INSTALL_INCLUDEDIR})
 
 foreach(header IN LISTS PLIV_PUBLIC_HEADERS)
@@ -16,6 +18,7 @@ foreach(header IN LISTS PLIV_PUBLIC_HEADERS)
             DESTINATION "${PLIV_INSTALL_INCLUDEDIR}/PlivUiFoundation/${headerDir}")
 endforeach()
 install(FILES "${PLIV_GENERATED_INCLUDE_DIR}/PlivUiFoundation/PlivUiFoundation.h"
+              "${PLIV_GENERATED_INCLUDE_DIR}/PlivUiFoundation/PlivUiFoundationVersion.h"
         DESTINATION "${PLIV_INSTALL_INCLUDEDIR}/PlivUiFoundation")
 
 install(EXPORT ${PLIV_PACKAGE_NAME}Targets

@@ -18,6 +18,7 @@ void enumText(const std::uint8_t* data, std::size_t size);
 void colorText(const std::uint8_t* data, std::size_t size);
 void xmlArchive(const std::uint8_t* data, std::size_t size);
 void sheet(const std::uint8_t* data, std::size_t size);
+void viewPattern(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz
 

@@ -16,7 +16,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyleOptionViewItem>
 
-#include <memory>
 
 namespace fuzz {
 
@@ -86,7 +85,8 @@ void sheet(const std::uint8_t* data, std::size_t size)
         return;
     PropertyWidget sheet;
     sheet.resize(300, 200);
-    const auto tester = std::make_unique<QAbstractItemModelTester>(sheet.view()->model());
+    // Fatal: the default mode reports to a running Qt Test, and the fuzzer runs none.
+    const QAbstractItemModelTester tester(sheet.view()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     sheet.DoPropExchange(&definition);
 
     pliv::XmlPropExchange values;

@@ -14,6 +14,8 @@ namespace fuzz {
 
 namespace {
 
+constexpr int StoredTextLimit = 1536; // bytes: 768 UTF-16 units, escaped well past 4096
+
 // Reads every kind of value an item reads, under names items use.
 void readLikeASheet(pliv::IPropExchange* archive)
 {
@@ -105,7 +107,9 @@ void xmlArchive(const std::uint8_t* data, std::size_t size)
         check(again.loadData(written, &error), "an archive written back reads again");
         check(again.data() == written, "writing an archive read from its own text changes nothing");
     }
-    checkStoredText(part(data, size, 1));
+    // Names past a few hundred characters all take the same path (too long to save once
+    // escaped, above MaxNameLength); longer ones only cost time.
+    checkStoredText(part(data, size, 1).left(StoredTextLimit));
 }
 
 } // namespace fuzz

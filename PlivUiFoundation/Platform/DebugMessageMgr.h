@@ -7,18 +7,35 @@
 
 #include <string>
 
+/**
+ * \file DebugMessageMgr.h
+ * \ingroup platform
+ * \brief Developer warnings, and the logging category they go to.
+ */
+
+/// \ingroup platform
+/// The logging category "pliv.uifoundation" of the library's developer warnings.
 PLIVUIFOUNDATION_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcPlivUiFoundation)
 
+/// \brief The developer services: debug warnings, string helpers and translation.
 namespace sevo {
 
-// Developer warnings for argument checks. Each call becomes one Qt warning under the
-// category "pliv.uifoundation", carrying the caller's file, line and function, so hosts
-// route and filter them with their own message handler and logging rules.
+/**
+ * \ingroup platform
+ * \brief Developer warnings for argument checks.
+ *
+ * Each call becomes one Qt warning under the category "pliv.uifoundation", carrying the
+ * caller's file, line and function, so hosts route and filter them with their own message
+ * handler and logging rules.
+ */
 class PLIVUIFOUNDATION_EXPORT DebugMessageMgr
 {
 public:
+    /// The one instance, created on first use.
     static const DebugMessageMgr* GetDebugMessageMgr();
 
+    /// Emits one warning "message [author, date]" with the caller's `file`, `line` and
+    /// `function` as its context; nothing when the category's warnings are disabled.
     void ShowDebugWarn(const std::string& file, int line, const std::string& function,
                        const std::wstring& message, const std::wstring& author,
                        const std::wstring& date) const;

@@ -1,14 +1,27 @@
 #ifndef PLIVUIFOUNDATION_PLATFORM_LINEWIDTH_H
 #define PLIVUIFOUNDATION_PLATFORM_LINEWIDTH_H
 
+/**
+ * \file LineWidth.h
+ * \ingroup pickers
+ * \brief Line weights.
+ */
+
 namespace sevo {
 
-// Line weights in hundredths of a millimetre, plus three special values.
-// Stored and compared as int; any weight from 0 upwards is a valid value.
+/**
+ * \ingroup pickers
+ * \brief Line weights in hundredths of a millimetre, plus three special values.
+ *
+ * Stored and compared as int; any weight from 0 upwards is a valid value. The named weights
+ * are those QLineWeightComboBox offers, LineWidth053 being 0.53 mm.
+ */
 enum LineWidth : int {
-    LineWidthDefault = -3,
-    LineWidthByBlock = -2,
-    LineWidthByLayer = -1,
+    LineWidthDefault = -3, ///< The entry "默认" (default).
+    LineWidthByBlock = -2, ///< The weight of the block the entity belongs to.
+    LineWidthByLayer = -1, ///< The weight of the entity's layer.
+    //@{
+    /// A weight in hundredths of a millimetre.
     LineWidth000 = 0,
     LineWidth005 = 5,
     LineWidth009 = 9,
@@ -33,6 +46,7 @@ enum LineWidth : int {
     LineWidth158 = 158,
     LineWidth200 = 200,
     LineWidth211 = 211
+    //@}
 };
 
 } // namespace sevo

@@ -6,15 +6,25 @@
 #include <string>
 
 namespace pliv {
+/// \ingroup archive
+/// \brief One call per value that stores or loads it, whichever way the archive runs.
 namespace PropExchangeUtils {
 
-// Stores value under name, or loads it (value unchanged when the key is absent or unreadable).
+//@{
+/// Stores `value` under `name` in `exchange`, or loads it (unchanged when the key is absent or
+/// unreadable).
 PLIVUIFOUNDATION_EXPORT void PX_Value(IPropExchange* exchange, const std::wstring& name, bool& value);
+/// \overload
 PLIVUIFOUNDATION_EXPORT void PX_Value(IPropExchange* exchange, const std::wstring& name, unsigned int& value);
+/// \overload
 PLIVUIFOUNDATION_EXPORT void PX_Value(IPropExchange* exchange, const std::wstring& name, int& value);
+/// \overload
 PLIVUIFOUNDATION_EXPORT void PX_Value(IPropExchange* exchange, const std::wstring& name, double& value);
+/// \overload
 PLIVUIFOUNDATION_EXPORT void PX_Value(IPropExchange* exchange, const std::wstring& name, float& value);
+/// \overload
 PLIVUIFOUNDATION_EXPORT void PX_Value(IPropExchange* exchange, const std::wstring& name, std::wstring& value);
+//@}
 
 } // namespace PropExchangeUtils
 } // namespace pliv

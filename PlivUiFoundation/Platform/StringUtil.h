@@ -7,12 +7,16 @@
 
 namespace sevo {
 
+/**
+ * \ingroup platform
+ * \brief Wide-string formatting and trimming.
+ */
 class PLIVUIFOUNDATION_EXPORT StringUtil
 {
 public:
-    // printf-style formatting into a wide string of any length.
+    /// printf-style formatting into a wide string of any length.
     static std::wstring FormatWString(std::wstring format, ...);
-    // A copy without leading and trailing white space.
+    /// A copy without leading and trailing white space.
     static std::wstring TrimSpace(const std::wstring& text);
 };
 

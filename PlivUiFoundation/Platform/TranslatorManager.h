@@ -7,13 +7,20 @@
 
 namespace sevo {
 
-// Translation of display texts through Qt's translation system: whatever QTranslator the
-// host installs for the context applies; with none, the source text comes back.
+/**
+ * \ingroup platform
+ * \brief Translation of display texts through Qt's translation system.
+ *
+ * Whatever QTranslator the host installs for the context applies; with none, the source text
+ * comes back.
+ */
 class PLIVUIFOUNDATION_EXPORT TranslatorManager
 {
 public:
+    /// The one instance, created on first use.
     static const TranslatorManager* Get();
 
+    /// `source` translated in `context` (the library's texts use PlivUiFoundation::ModuleName).
     std::wstring Translate(const std::wstring& context, const std::wstring& source) const;
 
 private:

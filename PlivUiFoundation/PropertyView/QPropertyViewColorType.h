@@ -5,7 +5,8 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 
 /**
- * The value type registered for "QColor": paints a swatch and the colour's #rrggbb name and
+ * \ingroup propertyview
+ * The value type registered for "QColor": paints a swatch and the colour's \#rrggbb name and
  * edits it with a QPropertyViewColorEditor.
  */
 class PLIVUIFOUNDATION_EXPORT QPropertyViewColorType : public QPropertyViewType
@@ -24,6 +25,7 @@ public:
 };
 
 /**
+ * \ingroup propertyview
  * A QColorEdit editor. Its value is the colour's name text. Created on the viewport of a
  * QPropertyViewTree, closing the colour edit's drop-down closes the editor.
  */

@@ -2,6 +2,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 #include "PlivUiFoundation/QtCompat_p.h"
 
@@ -86,7 +87,9 @@ QWidget* QPropertyViewDelegate::createEditor(QWidget* parent, const QStyleOption
 
 void QPropertyViewDelegate::setEditorData(QWidget*, const QModelIndex& index) const
 {
-    if (index.column() != ValueColumn)
+    // A row announced because its object changed: the editor keeps what the user typed, and
+    // the item is not made to store the value it already has.
+    if (index.column() != ValueColumn || !tree || QPropertyViewModelPrivate::isDeliveringLive(tree->propertyModel()))
         return;
     if (QPropertyViewItem* item = tree ? tree->getModelItem(index, true) : nullptr)
         item->setEditorData(item->data());

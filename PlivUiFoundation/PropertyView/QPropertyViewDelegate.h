@@ -41,6 +41,10 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    /**
+     * Passes the item's value to QPropertyViewItem::setEditorData; a row announced because
+     * its object changed (live rows) leaves an open editor as the user left it.
+     */
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;

@@ -9,6 +9,7 @@ class QObject;
 class QWidget;
 
 /**
+ * \ingroup propertyview
  * Makes the in-place editor of one value type and moves values in and out of it.
  *
  * Register a factory for a type name through QPropertyViewMgr::addType (the type's getEditor()
@@ -19,10 +20,10 @@ class QWidget;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewEditorFactory
 {
 public:
-    QPropertyViewEditorFactory() = default;
-    QPropertyViewEditorFactory(const QPropertyViewEditorFactory&) = default;
-    QPropertyViewEditorFactory& operator=(const QPropertyViewEditorFactory&) = default;
-    virtual ~QPropertyViewEditorFactory();
+    QPropertyViewEditorFactory() = default;                                             ///< A factory with nothing to copy.
+    QPropertyViewEditorFactory(const QPropertyViewEditorFactory&) = default;            ///< Copies the factory's settings.
+    QPropertyViewEditorFactory& operator=(const QPropertyViewEditorFactory&) = default; ///< Copies the factory's settings.
+    virtual ~QPropertyViewEditorFactory();                                              ///< Destroyed by its owner; editors it made stay.
 
     /** Creates the editor widget as a child of \a parent (the view's viewport). */
     virtual QWidget* createEdit(QWidget* parent) = 0;

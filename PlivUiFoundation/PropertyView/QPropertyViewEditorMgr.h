@@ -9,12 +9,14 @@
 
 class QPropertyViewEditorFactory;
 
-/** Editor factories by declared type name; owns every factory registered with it. */
+/**
+ * \ingroup propertyview
+ * Editor factories by declared type name; owns every factory registered with it. */
 class PLIVUIFOUNDATION_EXPORT QPropertyViewEditorMgr
 {
 public:
-    QPropertyViewEditorMgr();
-    ~QPropertyViewEditorMgr();
+    QPropertyViewEditorMgr();  ///< An empty registry.
+    ~QPropertyViewEditorMgr(); ///< Deletes every registered factory.
 
     QPropertyViewEditorMgr(const QPropertyViewEditorMgr&) = delete;
     QPropertyViewEditorMgr& operator=(const QPropertyViewEditorMgr&) = delete;

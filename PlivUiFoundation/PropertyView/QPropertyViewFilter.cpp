@@ -6,6 +6,8 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 
+#include <QtCore/QHash>
+
 namespace {
 
 // An item with a live object is a property item; every other item groups property items.
@@ -20,11 +22,97 @@ class QPropertyViewFilterMatches : public QPropertyViewAddressMap<QPropertyViewF
 {
 };
 
+/**
+ * The parents of proxy indexes, kept while neither the proxy's nor its source's rows change.
+ * A view asks for the same parents over and over: painting one cell compares the parent of
+ * every selection range with the cell's own, and the base class answers each time through
+ * the source model and its own mapping tables, touching memory all over a large tree. Every
+ * structural change empties the table; between a change's announcement and its end, nothing
+ * is kept.
+ */
+class QPropertyViewFilterParents
+{
+public:
+    const QModelIndex* find(const QModelIndex& child) const
+    {
+        const auto found = parents.constFind(child);
+        return found == parents.constEnd() ? nullptr : &found.value();
+    }
+
+    void remember(const QModelIndex& child, const QModelIndex& parent)
+    {
+        if (changes == 0)
+            parents.insert(child, parent);
+    }
+
+    void beginChange()
+    {
+        parents.clear();
+        ++changes;
+    }
+
+    void endChange()
+    {
+        parents.clear();
+        if (changes > 0)
+            --changes;
+    }
+
+    void forget()
+    {
+        parents.clear();
+        changes = 0;
+    }
+
+private:
+    QHash<QModelIndex, QModelIndex> parents;
+    int changes = 0; // announced structural changes not yet ended
+};
+
+namespace {
+
+template <typename Slot>
+void connectStructureSignals(const QAbstractItemModel* model, QObject* context, bool announcements, Slot slot,
+                             std::vector<QMetaObject::Connection>* connections = nullptr)
+{
+    using M = QAbstractItemModel;
+    const auto on = [&](auto signal) {
+        const QMetaObject::Connection c = QObject::connect(model, signal, context, slot);
+        if (connections)
+            connections->push_back(c);
+    };
+    if (announcements) {
+        on(&M::rowsAboutToBeInserted);
+        on(&M::rowsAboutToBeRemoved);
+        on(&M::rowsAboutToBeMoved);
+        on(&M::columnsAboutToBeInserted);
+        on(&M::columnsAboutToBeRemoved);
+        on(&M::columnsAboutToBeMoved);
+        on(&M::layoutAboutToBeChanged);
+        on(&M::modelAboutToBeReset);
+    } else {
+        on(&M::rowsInserted);
+        on(&M::rowsRemoved);
+        on(&M::rowsMoved);
+        on(&M::columnsInserted);
+        on(&M::columnsRemoved);
+        on(&M::columnsMoved);
+        on(&M::layoutChanged);
+        on(&M::modelReset);
+    }
+}
+
+} // namespace
+
 QPropertyViewFilter::QPropertyViewFilter(QPropertyViewTree* view)
     : viewTree(view)
     , pattern(new QPropertyViewWildcard)
     , matches(new QPropertyViewFilterMatches)
+    , parents(new QPropertyViewFilterParents)
 {
+    QPropertyViewFilterParents* known = parents.get();
+    connectStructureSignals(this, this, true, [known] { known->beginChange(); });
+    connectStructureSignals(this, this, false, [known] { known->endChange(); });
 }
 
 QPropertyViewFilter::~QPropertyViewFilter() = default;
@@ -37,6 +125,7 @@ void QPropertyViewFilter::setSourceModel(QAbstractItemModel* newSource)
         disconnect(connection);
     sourceConnections.clear();
     dropMatches();
+    parents->forget();
     // Connected ahead of the base class so that results are gone before the proxy itself
     // reacts and asks for rows again. Any change of the row structure may delete items or
     // reuse their addresses.
@@ -54,8 +143,18 @@ void QPropertyViewFilter::setSourceModel(QAbstractItemModel* newSource)
         drop(&QAbstractItemModel::layoutAboutToBeChanged);
         drop(&QAbstractItemModel::layoutChanged);
         drop(&QObject::destroyed);
+        // The base class changes its mappings while it handles a source change, and drops
+        // them all, without a signal of its own, when the source is destroyed: parents are
+        // kept again only once it is done.
+        QPropertyViewFilterParents* known = parents.get();
+        connectStructureSignals(newSource, this, true, [known] { known->beginChange(); }, &sourceConnections);
+        sourceConnections.push_back(connect(newSource, &QObject::destroyed, this, [known] { known->beginChange(); }));
     }
     QSortFilterProxyModel::setSourceModel(newSource);
+    if (newSource) {
+        QPropertyViewFilterParents* known = parents.get();
+        connectStructureSignals(newSource, this, false, [known] { known->endChange(); }, &sourceConnections);
+    }
 }
 
 int QPropertyViewFilter::columnCount(const QModelIndex& parent) const
@@ -65,6 +164,17 @@ int QPropertyViewFilter::columnCount(const QModelIndex& parent) const
     if (!parent.isValid() && sourceModel())
         return sourceModel()->columnCount();
     return QSortFilterProxyModel::columnCount(parent);
+}
+
+QModelIndex QPropertyViewFilter::parent(const QModelIndex& child) const
+{
+    if (!child.isValid() || child.model() != this)
+        return QSortFilterProxyModel::parent(child);
+    if (const QModelIndex* known = parents->find(child))
+        return *known;
+    const QModelIndex result = QSortFilterProxyModel::parent(child);
+    parents->remember(child, result);
+    return result;
 }
 
 bool QPropertyViewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const

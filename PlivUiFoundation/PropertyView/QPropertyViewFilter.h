@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPropertyViewFilterMatches;
+class QPropertyViewFilterParents;
 class QPropertyViewItem;
 class QPropertyViewModel;
 class QPropertyViewTree;
@@ -62,6 +63,9 @@ public:
     QPropertyViewTree* view() const;
     /** Columns are never filtered: the top level's count comes from the source directly. */
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    /** The base class's answer, remembered until the rows of the filter or its source change. */
+    QModelIndex parent(const QModelIndex& child) const override;
+    using QObject::parent;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -93,6 +97,7 @@ private:
     std::vector<QMetaObject::Connection> sourceConnections;
     std::unique_ptr<QPropertyViewFilterMatches> matches; // by item address
     mutable bool matchesComplete = false;
+    std::unique_ptr<QPropertyViewFilterParents> parents; // by proxy index
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWFILTER_H

@@ -7,6 +7,7 @@
 #include <climits>
 
 /**
+ * \ingroup propertyview
  * The value type registered for "int": paints the number as text and edits it with a
  * QPropertyViewIntegerEditor.
  */
@@ -25,12 +26,14 @@ public:
 };
 
 /**
+ * \ingroup propertyview
  * A QSpinBox editor. The edited item's valid minValue and maxValue narrow the range of the
  * spin box it creates; the factory's own range stays for the next item.
  */
 class PLIVUIFOUNDATION_EXPORT QPropertyViewIntegerEditor : public QPropertyViewEditorFactory
 {
 public:
+    /** A factory of spin boxes from `minimum` to `maximum` stepping by `singleStep`. */
     explicit QPropertyViewIntegerEditor(int minimum = INT_MIN, int maximum = INT_MAX,
                                         int singleStep = 1);
 

@@ -112,6 +112,7 @@ const QPropertyViewItemProperty* QPropertyViewItemProperty::find(const QObject* 
     property->info.init(metaProperty);
     property->meta = obj->metaObject();
     property->metaProperty = metaProperty;
+    property->notifySignal = metaProperty.hasNotifySignal() ? metaProperty.notifySignalIndex() : -1;
     property->ref.storeRelaxed(1);
     return property;
 }
@@ -239,11 +240,11 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
     , itemName(name)
 {
     setObjectName(name);
+    if (obj)
+        propertyRecord = model ? model->d->property(obj, name) : QPropertyViewItemProperty::find(obj, name);
     if (model)
         model->d->itemCreated(this);
-    if (obj)
-        property = model ? model->d->property(obj, name) : QPropertyViewItemProperty::find(obj, name);
-    editable = property && property->info.isWritable();
+    editable = propertyRecord && propertyRecord->info.isWritable();
     initialValue = data();
 }
 
@@ -269,7 +270,7 @@ QPropertyViewItem::~QPropertyViewItem()
         mgr->setEditItem(nullptr);
     if (mgr->drawItem() == this)
         mgr->setDrawItem(nullptr);
-    QPropertyViewItemProperty::release(property);
+    QPropertyViewItemProperty::release(propertyRecord);
 }
 
 const std::vector<QPropertyViewItem*>& QPropertyViewItem::noChildren()
@@ -673,7 +674,7 @@ QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
 
 const QUtil::PropInfo* QPropertyViewItem::propInfo() const
 {
-    return obj && property ? &property->info : nullptr;
+    return obj && propertyRecord ? &propertyRecord->info : nullptr;
 }
 
 bool QPropertyViewItem::autoUpdates() const
@@ -689,8 +690,8 @@ QVariant QPropertyViewItem::data() const
         return QVariant();
     // Views ask for every visible row on every paint: skip the name lookup while the object is
     // what it was (during its destruction its meta-object changes, and the slow path answers).
-    if (property && obj->metaObject() == property->meta)
-        return pliv::QtCompat::readProperty(property->metaProperty, obj);
+    if (propertyRecord && obj->metaObject() == propertyRecord->meta)
+        return pliv::QtCompat::readProperty(propertyRecord->metaProperty, obj);
     QVariant value;
     if (QUtil::getProperty(obj, itemName, value))
         return value;
@@ -961,7 +962,7 @@ bool QPropertyViewItem::enumKeyText(const QVariant& value, QString& text) const
         return true;
     if (!info->isFlagType())
         return false;
-    const QByteArray keys = property->metaProperty.enumerator().valueToKeys(value.toInt());
+    const QByteArray keys = propertyRecord->metaProperty.enumerator().valueToKeys(value.toInt());
     if (keys.isEmpty())
         return false;
     text = QString::fromLatin1(keys);

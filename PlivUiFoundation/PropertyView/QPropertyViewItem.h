@@ -195,6 +195,7 @@ private:
     static const std::vector<QPropertyViewItem*>& noChildren();
 
     friend class QPropertyViewItemPrivate;
+    friend class QPropertyViewLiveUpdates;
     friend class QPropertyViewModelPrivate;
     friend class QPropertyViewModel;
 
@@ -212,7 +213,7 @@ private:
     QVariant initialValue;
     // The property's metadata, looked up once and shared by the items of a model that show
     // the same property of the same class; null when there is no such property.
-    const QPropertyViewItemProperty* property = nullptr;
+    const QPropertyViewItemProperty* propertyRecord = nullptr;
     const QObject* objectKey = nullptr; // the object at construction, for the model's index
     // The model's other items made for the same object, as a list through the items.
     QPropertyViewItem* previousOfObject = nullptr;
@@ -224,6 +225,7 @@ private:
     bool hidden = false;
     bool inside = false;
     bool dirty = false;
+    bool livePending = false; // waiting in the model's live updates to be announced
     mutable bool visibleValid = false;
     mutable bool filtered = false;
     // Cached "hierarchically hidden". Whenever an ancestor's cache depends on it, it is valid.

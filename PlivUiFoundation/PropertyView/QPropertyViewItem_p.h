@@ -33,6 +33,7 @@ public:
     QUtil::PropInfo info;
     const QMetaObject* meta = nullptr; // the class the property was found on
     QMetaProperty metaProperty;
+    int notifySignal = -1; // method index of its NOTIFY signal on meta, or -1
 
 private:
     mutable QAtomicInt ref;

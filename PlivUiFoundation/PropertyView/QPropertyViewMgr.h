@@ -14,6 +14,7 @@
 class QPropertyViewItem;
 
 /**
+ * \ingroup propertyview
  * The process-wide registry of property value types, their editor factories and user-visible
  * type names, all keyed by the declared type name of a property ("int", "double", "QColor", ...).
  *
@@ -23,8 +24,9 @@ class QPropertyViewItem;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewMgr
 {
 public:
+    /** The registry, created with the built-in types on the first call. */
     static QPropertyViewMgr* instance();
-    ~QPropertyViewMgr();
+    ~QPropertyViewMgr(); ///< Deletes every type and factory it owns; a later instance() starts afresh.
 
     QPropertyViewMgr(const QPropertyViewMgr&) = delete;
     QPropertyViewMgr& operator=(const QPropertyViewMgr&) = delete;
@@ -47,11 +49,13 @@ public:
     /** A registered type's userName(); else the name given by setUserName(); else empty. */
     QString userName(const QString& typeName);
 
-    /** The item whose editor is being created (last one; never reset). */
+    /** The item whose editor was created last; null once that item is destroyed. */
     QPropertyViewItem* editItem() const { return editItemField; }
+    /** Records the item whose editor is being created; the item does this before asking its type. */
     void setEditItem(QPropertyViewItem* item) { editItemField = item; }
-    /** The item being painted (last one; never reset). */
+    /** The item painted last; null once that item is destroyed. */
     QPropertyViewItem* drawItem() const { return drawItemField; }
+    /** Records the item being painted; the delegate does this before painting a row. */
     void setDrawItem(QPropertyViewItem* item) { drawItemField = item; }
 
 private:
@@ -59,7 +63,7 @@ private:
 
     std::map<QString, QPropertyViewType*> types;
     std::map<QString, QString> userNames;
-    std::vector<QPropertyViewType*> retiredTypes; // replaced by addType, kept alive for holders
+    std::vector<QPropertyViewType*> retiredTypes; ///< replaced by addType, kept alive for holders
     QPropertyViewEditorMgr* editors;
     QPropertyViewItem* editItemField = nullptr;
     QPropertyViewItem* drawItemField = nullptr;

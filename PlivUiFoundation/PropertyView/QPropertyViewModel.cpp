@@ -1,10 +1,13 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewLiveUpdates_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 
 #include <QtCore/QMetaMethod>
+#include <QtCore/QMetaProperty>
 #include <QtGui/QColor>
 
 #include <algorithm>
@@ -24,6 +27,11 @@ QStringList buildingParts(const QString& path)
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
+QPropertyViewModelPrivate::QPropertyViewModelPrivate(QPropertyViewModel* model)
+    : live(new QPropertyViewLiveUpdates(model))
+{
+}
+
 QPropertyViewModelPrivate::~QPropertyViewModelPrivate()
 {
     for (const QPropertyViewItemProperty* property : qAsConst(properties))
@@ -42,13 +50,17 @@ const QPropertyViewItemProperty* QPropertyViewModelPrivate::property(const QObje
 void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
 {
     liveItems.insert(item);
-    if (const QObject* obj = item->object()) {
+    if (QObject* obj = item->object()) {
         item->objectKey = obj;
-        QPropertyViewItem*& first = byObject[obj];
+        QPropertyViewObjectEntry& entry = byObject[obj];
+        QPropertyViewItem*& first = entry.firstItem;
         item->nextOfObject = first;
         if (first)
             first->previousOfObject = item;
         first = item;
+        const int signal = item->propertyRecord ? item->propertyRecord->notifySignal : -1;
+        if (signal >= 0 && live->isEnabled())
+            live->watch(entry, obj, signal);
     }
 }
 
@@ -60,10 +72,13 @@ void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
             item->nextOfObject->previousOfObject = item->previousOfObject;
         if (item->previousOfObject) {
             item->previousOfObject->nextOfObject = item->nextOfObject;
-        } else if (item->nextOfObject) {
-            byObject[item->objectKey] = item->nextOfObject;
         } else {
-            byObject.remove(item->objectKey);
+            auto it = byObject.find(item->objectKey);
+            it->firstItem = item->nextOfObject;
+            if (!it->firstItem) {
+                live->unwatch(*it);
+                byObject.erase(it);
+            }
         }
         item->previousOfObject = item->nextOfObject = nullptr;
     }
@@ -96,7 +111,7 @@ void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyView
 
 void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropertyViewItem* item)
 {
-    if (!model || model->d->changeDepth > 0)
+    if (!model || inReset(model))
         return;
     const QModelIndex first = model->indexFromItem(item, 0);
     if (first.isValid())
@@ -105,16 +120,35 @@ void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropert
 
 void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
 {
-    model->d->bases.clear();
-    if (model->d->changeDepth++ == 0)
+    QPropertyViewModelPrivate& d = *model->d;
+    d.bases.clear();
+    ++d.changeDepth;
+    if (!d.resetOpen) {
+        d.resetOpen = true;
+        d.live->dropPending();
         model->beginResetModel();
+    }
+}
+
+bool QPropertyViewModelPrivate::isDeliveringLive(const QPropertyViewModel* model)
+{
+    return model && model->d->live->isDelivering();
 }
 
 void QPropertyViewModelPrivate::endChange(QPropertyViewModel* model)
 {
     model->d->bases.clear();
-    if (--model->d->changeDepth == 0)
-        model->endResetModel();
+    --model->d->changeDepth;
+    settle(model);
+}
+
+void QPropertyViewModelPrivate::settle(QPropertyViewModel* model)
+{
+    QPropertyViewModelPrivate& d = *model->d;
+    if (d.changeDepth > 0 || d.batchDepth > 0 || !d.resetOpen)
+        return;
+    d.resetOpen = false;
+    model->endResetModel();
 }
 
 QPropertyViewModelChange::QPropertyViewModelChange(QPropertyViewModel* model, bool active)
@@ -139,7 +173,7 @@ QPropertyViewModelChange::~QPropertyViewModelChange()
 // Construction
 
 QPropertyViewModel::QPropertyViewModel()
-    : d(new QPropertyViewModelPrivate)
+    : d(new QPropertyViewModelPrivate(this))
 {
     setObjectName(QStringLiteral("viewModel"));
 }
@@ -149,6 +183,8 @@ QPropertyViewModel::~QPropertyViewModel()
     for (QPropertyViewModelChange* change = d->innermostChange; change; change = change->outer)
         change->model = nullptr;
     d->innermostChange = nullptr;
+    // Dropping the connections at once is cheaper than one by one with each item.
+    d->live->setEnabled(false);
     delete rootItem;
     rootItem = nullptr;
     // Items made for this model but never added outlive it: they must not call back.
@@ -537,7 +573,7 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
                 consider(c, 0);
         }
     }
-    for (QPropertyViewItem* c = d->byObject.value(obj); c; c = c->nextOfObject) {
+    for (QPropertyViewItem* c = d->byObject.value(obj).firstItem; c; c = c->nextOfObject) {
         if (c->object() == obj)
             consider(c, 1);
     }
@@ -571,6 +607,24 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
     if (newTop)
         attachTo->addChild(newTop);
     return item;
+}
+
+int QPropertyViewModel::addObject(const QString& path, QObject* obj, bool inherited)
+{
+    if (!obj)
+        return 0;
+    const QMetaObject* meta = obj->metaObject();
+    QPropertyViewBatch batch(this);
+    int added = 0;
+    for (int i = inherited ? 0 : meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        // By name the item would show the subclass's property in the base's place as well.
+        if (!property.isReadable() || (inherited && meta->indexOfProperty(property.name()) != i))
+            continue;
+        addProperty(path, obj, QString::fromLatin1(property.name()));
+        ++added;
+    }
+    return added;
 }
 
 // The group item that addProperty puts a property under; missing groups are made detached,
@@ -634,7 +688,8 @@ void QPropertyViewModel::hideProperty(const QString& path, const QObject* obj)
 
 void QPropertyViewModel::removeProperties(const QString& path, QObject*)
 {
-    QPropertyViewModelChange change(this);
+    // Alone it always resets; in a batch only a removal counts as a change.
+    QPropertyViewModelChange change(this, d->batchDepth == 0);
     QPropertyViewItem* it = hierItem(buildingParts(path), false, false, true);
     if (it && it->parent())
         it->parent()->removeChild(it);
@@ -711,11 +766,27 @@ bool QPropertyViewModel::setProperty(QObject* obj, const QString& path, const QV
 }
 
 // ---------------------------------------------------------------------------------------------
+// Batches
+
+void QPropertyViewModel::beginBatch()
+{
+    ++d->batchDepth;
+}
+
+void QPropertyViewModel::endBatch()
+{
+    if (d->batchDepth == 0)
+        return;
+    --d->batchDepth;
+    QPropertyViewModelPrivate::settle(this);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Life cycle, held values and changes
 
 void QPropertyViewModel::clear()
 {
-    QPropertyViewModelChange change(this);
+    QPropertyViewModelChange change(this, d->batchDepth == 0 || (rootItem && rootItem->numChildren() > 0));
     delete rootItem;
     rootItem = nullptr;
 }
@@ -727,6 +798,9 @@ void QPropertyViewModel::reset()
 
 void QPropertyViewModel::refresh()
 {
+    // Inside a reset the views will ask for everything anyway.
+    if (QPropertyViewModelPrivate::inReset(this))
+        return;
     // The rows exist already: announce their contents as changed, not as inserted.
     const int n = rowCount(QModelIndex());
     if (n > 0)
@@ -748,6 +822,16 @@ void QPropertyViewModel::setShowHidden(bool show)
 void QPropertyViewModel::setAutoUpdate(bool on)
 {
     autoUpdate = on;
+}
+
+bool QPropertyViewModel::isLiveUpdate() const
+{
+    return d->live->isEnabled();
+}
+
+void QPropertyViewModel::setLiveUpdate(bool on)
+{
+    d->live->setEnabled(on);
 }
 
 void QPropertyViewModel::updateDirty()

@@ -76,6 +76,14 @@ public:
     QPropertyViewItem* addProperty(const QString& path, QObject* obj, const QString& name,
                                    const QString& alias = QString());
     /**
+     * Adds a property item for every readable property that \a obj's class declares, in
+     * declaration order, below the building path \a path, all in one batch, and returns how
+     * many it added. With \a inherited, the properties of the whole class chain come first
+     * (objectName included), and a property that a subclass declares again is shown once, at
+     * the subclass's place. A null object adds nothing and returns 0.
+     */
+    int addObject(const QString& path, QObject* obj, bool inherited = false);
+    /**
      * Marks the group item at the building path \a path (made when missing, which resets the
      * model) as \a obj's base.
      */
@@ -97,6 +105,24 @@ public:
     /** Stores \a value through the item at \a path and announces the change. */
     bool setProperty(QObject* obj, const QString& path, const QVariant& value);
 
+    // Batches
+    /**
+     * Starts a batch of changes to the tree. Until the matching endBatch(), addProperty(),
+     * removeProperties() and every other change of the rows announce nothing of their own; the
+     * outermost endBatch() then announces one model reset when anything changed inside the
+     * batch, and nothing when nothing did. Batches nest.
+     *
+     * The first change inside a batch begins the reset (views hear modelAboutToBeReset and
+     * stop trusting what they know), so views never see rows that disagree with the model;
+     * until the batch ends, do not ask views to expand, select or scroll to items. Value
+     * changes announced while the tree is unchanged still reach views at once.
+     *
+     * QPropertyViewBatch pairs the two calls for a scope.
+     */
+    void beginBatch();
+    /** Ends the innermost batch; without an open batch it does nothing. */
+    void endBatch();
+
     // Life cycle, held values and changes
     /** Deletes every item. */
     void clear();
@@ -110,6 +136,20 @@ public:
     void setShowHidden(bool show);
     bool isAutoUpdate() const { return autoUpdate; }
     void setAutoUpdate(bool on);
+    /** Whether rows follow their objects by themselves (see setLiveUpdate()); true by default. */
+    bool isLiveUpdate() const;
+    /**
+     * Live rows: when the object of a shown property emits the property's NOTIFY signal, the
+     * model announces dataChanged for the row's value cell. However often properties change
+     * within one pass of the event loop, each changed row is announced at most once, in the
+     * next pass, and neighbouring rows together. No reset, no layout change. An open editor
+     * keeps what the user is typing; a held-back (dirty) value stays shown. Properties
+     * without a NOTIFY signal are announced by refresh() as before.
+     *
+     * Off, nothing is connected and the model announces value changes only where it did
+     * without live rows.
+     */
+    void setLiveUpdate(bool on);
     /** Writes every held value to its object. */
     void updateDirty();
     /** Appends every dirty leaf below \a item. */

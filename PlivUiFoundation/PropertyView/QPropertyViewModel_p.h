@@ -2,6 +2,7 @@
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewAddressMap_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
 #include <QtCore/QHash>
@@ -17,7 +18,16 @@ class QMetaObject;
 class QObject;
 class QPropertyViewItem;
 class QPropertyViewItemProperty;
+class QPropertyViewLiveUpdates;
 class QPropertyViewModel;
+
+/** What the model keeps for one object it shows. */
+struct QPropertyViewObjectEntry
+{
+    QPropertyViewItem* firstItem = nullptr; // the items made for it, a list through the items
+    int firstWatch = -1;                    // its live connections, a list through the watches
+    QPointer<QObject> watched;              // the object those connections were made on
+};
 
 class QPropertyViewModelPrivate
 {
@@ -28,7 +38,7 @@ public:
     // Items by the object they show (the first of a list linked through the items) and by the
     // object whose base they are. The keys are never dereferenced: a key may outlive its
     // object, and items then no longer match it.
-    QHash<const QObject*, QPropertyViewItem*> byObject;
+    QHash<const QObject*, QPropertyViewObjectEntry> byObject;
     QHash<const QObject*, QSet<QPropertyViewItem*>> byRoot;
     // Base items found so far; any change of the tree's structure, visibility or base marks
     // forgets them. The guard tells a dead object from a new one at the same address.
@@ -49,11 +59,19 @@ public:
     // Nesting depth of structural changes; only the outermost one announces the reset.
     int changeDepth = 0;
     QPropertyViewModelChange* innermostChange = nullptr;
+    // Open batches; while any is open, a reset begun by a change stays open until the last ends.
+    int batchDepth = 0;
+    // A reset has begun (views were told) and not yet ended.
+    bool resetOpen = false;
     // Property metadata shared by all items showing the same property of the same class; a
     // null record for a name the class does not have. Each record holds one reference here.
     QHash<QPair<const QMetaObject*, QString>, const QPropertyViewItemProperty*> properties;
+    std::unique_ptr<QPropertyViewLiveUpdates> live;
 
+    explicit QPropertyViewModelPrivate(QPropertyViewModel* model);
     ~QPropertyViewModelPrivate();
+
+    static QPropertyViewModelPrivate* get(const QPropertyViewModel* model) { return model->d.get(); }
 
     void itemCreated(QPropertyViewItem* item);
     void itemDestroyed(QPropertyViewItem* item);
@@ -68,6 +86,12 @@ public:
     static void valueChanged(QPropertyViewModel* model, QPropertyViewItem* item);
     static void beginChange(QPropertyViewModel* model);
     static void endChange(QPropertyViewModel* model);
+    /** Ends the open reset once neither a change nor a batch holds it. */
+    static void settle(QPropertyViewModel* model);
+    /** Views are between the two halves of a reset: single announcements would mislead them. */
+    static bool inReset(const QPropertyViewModel* model) { return model->d->resetOpen; }
+    /** Live rows are being announced: views are to leave open editors as they are. */
+    static bool isDeliveringLive(const QPropertyViewModel* model);
 };
 
 /** Announces a structural change of the model's tree (as a reset) for its lifetime. */

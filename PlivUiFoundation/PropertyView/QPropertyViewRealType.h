@@ -5,6 +5,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 
 /**
+ * \ingroup propertyview
  * The value type registered for "double": paints the number as text and edits it with a
  * QPropertyViewRealEditor.
  */
@@ -23,6 +24,7 @@ public:
 };
 
 /**
+ * \ingroup propertyview
  * A QDoubleSpinBox editor with 6 decimals. The edited item's valid minValue and maxValue
  * narrow the range of the spin box it creates; the factory's own range stays for the next
  * item.
@@ -33,16 +35,17 @@ public:
     /** What the edited number stands for; stored for the host, not read by the library. */
     enum Type
     {
-        Plain = 0,
-        Length,
-        Angle
+        Plain = 0, ///< A plain number (the default).
+        Length,    ///< A length.
+        Angle      ///< An angle.
     };
 
+    /** A factory of spin boxes from `minimum` to `maximum` stepping by `singleStep`. */
     explicit QPropertyViewRealEditor(double minimum = -1e50, double maximum = 1e50,
                                      double singleStep = 1.0);
 
-    void setType(const Type& type);
-    const Type& type() const;
+    void setType(const Type& type); ///< Records what the number stands for.
+    const Type& type() const;       ///< What the number stands for; Plain by default.
 
     QWidget* createEdit(QWidget* parent) override;
     /** Connects the spin box's valueChanged(double) to member of receiver. */

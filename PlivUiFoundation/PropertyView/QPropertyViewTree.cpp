@@ -1,5 +1,6 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
@@ -95,10 +96,27 @@ void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QSt
         propModel->addProperty(path, obj, name, alias);
 }
 
+int QPropertyViewTree::addObject(const QString& path, QObject* obj, bool inherited)
+{
+    return propModel ? propModel->addObject(path, obj, inherited) : 0;
+}
+
 void QPropertyViewTree::clear()
 {
     if (propModel)
         propModel->clear();
+}
+
+void QPropertyViewTree::beginBatch()
+{
+    if (propModel)
+        propModel->beginBatch();
+}
+
+void QPropertyViewTree::endBatch()
+{
+    if (propModel)
+        propModel->endBatch();
 }
 
 bool QPropertyViewTree::getProperty(const QObject* obj, const QString& name,
@@ -120,6 +138,8 @@ void QPropertyViewTree::setShowHidden(bool on)
 {
     if (!propModel)
         return;
+    // The model resets by itself when the flag changes; the view loses its expansion once.
+    QPropertyViewBatch batch(propModel);
     propModel->setShowHidden(on);
     propModel->reset();
 }
@@ -127,6 +147,17 @@ void QPropertyViewTree::setShowHidden(bool on)
 bool QPropertyViewTree::isShowHidden() const
 {
     return propModel && propModel->isShowHidden();
+}
+
+bool QPropertyViewTree::isLiveUpdate() const
+{
+    return propModel && propModel->isLiveUpdate();
+}
+
+void QPropertyViewTree::setLiveUpdate(bool on)
+{
+    if (propModel)
+        propModel->setLiveUpdate(on);
 }
 
 void QPropertyViewTree::setFilter(const QString& filter)

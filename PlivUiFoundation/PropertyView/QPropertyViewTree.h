@@ -53,7 +53,13 @@ public:
     /** Adds a property item for obj's property name under the building path (e.g. "A/B"). */
     void addProperty(const QString& path, QObject* obj, const QString& name,
                      const QString& alias = QString());
+    /** The model's addObject(): every readable property of obj, in one reset; the count added. */
+    int addObject(const QString& path, QObject* obj, bool inherited = false);
     void clear();
+    /** The model's beginBatch(): changes up to the matching endBatch() reset the model once. */
+    void beginBatch();
+    /** The model's endBatch(). */
+    void endBatch();
     /**
      * Reads or writes through the item at the property path \a name below obj's base item:
      * names or aliases joined by ".", the building path included ("Geometry.width" after
@@ -63,6 +69,9 @@ public:
     bool setProperty(QObject* obj, const QString& name, const QVariant& value);
     using QObject::setProperty; // the tree's own Qt properties stay writable by name
     bool isShowHidden() const;
+    /** The model's live updates: rows follow their objects' NOTIFY signals; true by default. */
+    bool isLiveUpdate() const;
+    void setLiveUpdate(bool on);
 
     /** The item of a proxy index (mapped true) or of a model index (mapped false). */
     QPropertyViewItem* getModelItem(const QModelIndex& index, bool mapped) const;

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -34,15 +35,15 @@ void printLine(const QString& key, const QString& value)
 
 // Appends item and the items below it whose alias names match, depth first, parent first.
 template <typename Matches>
-void collectItemTree(const QPropertyViewModel& model, QPropertyViewItem* item, const Matches& matches,
-                     std::vector<QPropertyViewItem*>& found)
+void collectMatches(const QPropertyViewModel& model, QPropertyViewItem* item, const Matches& matches,
+                    std::vector<QPropertyViewItem*>& found)
 {
     if (!item)
         return;
     if (matches(item->aliasName()))
         found.push_back(item);
     for (QPropertyViewItem* child : model.itemChildren(item, false))
-        collectItemTree(model, child, matches, found);
+        collectMatches(model, child, matches, found);
 }
 
 } // namespace
@@ -178,7 +179,7 @@ void QPropertyViewTree::search(const QString& text)
     const auto matches = [&pattern](const QString& name) { return pattern.exactMatch(name); };
     std::vector<QPropertyViewItem*> found;
     for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false))
-        collectItemTree(*propModel, top, matches, found);
+        collectMatches(*propModel, top, matches, found);
 
     selectionModel()->clear();
     // One selection change for all matches, with neighbouring rows joined into one range:
@@ -208,8 +209,13 @@ void QPropertyViewTree::search(const QString& text)
         selectionModel()->select(selection, QItemSelectionModel::Select);
 
     scheduleDelayedItemsLayout();
-    for (QPropertyViewItem* match : found)
-        expandItemTree(match);
+    // As expandItemTree() for each match, without expanding again the ancestors that an
+    // earlier match shares: expanding an expanded row changes nothing.
+    std::unordered_set<QPropertyViewItem*> expanded;
+    for (QPropertyViewItem* match : found) {
+        for (QPropertyViewItem* p = match; p && expanded.insert(p).second; p = p->parent())
+            expandItem(p);
+    }
     resizeColumns();
     // Matches come in display order, so ensuring the first and then the last one visible
     // ends where ensuring each in turn would.
@@ -228,7 +234,7 @@ void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegularEx
     const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern.pattern()),
                                    pattern.patternOptions());
     const auto matches = [&whole](const QString& name) { return whole.match(name).hasMatch(); };
-    collectItemTree(*propModel, item, matches, found);
+    collectMatches(*propModel, item, matches, found);
 }
 #else
 void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegExp& pattern,
@@ -237,7 +243,7 @@ void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegExp& p
     if (!propModel)
         return;
     const auto matches = [&pattern](const QString& name) { return pattern.exactMatch(name); };
-    collectItemTree(*propModel, item, matches, found);
+    collectMatches(*propModel, item, matches, found);
 }
 #endif
 

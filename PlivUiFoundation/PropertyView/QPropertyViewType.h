@@ -14,6 +14,7 @@ class QPropertyViewEditorFactory;
 class QPropertyViewItem;
 
 /**
+ * \ingroup propertyview
  * How the property view paints, describes and stores the values of one declared type.
  *
  * Derive from it, and register an instance with QPropertyViewMgr::addType under the type name
@@ -22,10 +23,10 @@ class QPropertyViewItem;
 class PLIVUIFOUNDATION_EXPORT QPropertyViewType
 {
 public:
-    QPropertyViewType() = default;
-    QPropertyViewType(const QPropertyViewType&) = default;
-    QPropertyViewType& operator=(const QPropertyViewType&) = default;
-    virtual ~QPropertyViewType();
+    QPropertyViewType() = default;                                    ///< An unregistered type with a margin of 4.
+    QPropertyViewType(const QPropertyViewType&) = default;            ///< Copies name and margin.
+    QPropertyViewType& operator=(const QPropertyViewType&) = default; ///< Copies name and margin.
+    virtual ~QPropertyViewType();                                     ///< Destroyed by the manager that owns it.
 
     /**
      * A newly created editor factory for this type (the caller takes ownership), or null when
@@ -45,9 +46,11 @@ public:
 
     /** The name the type is registered under; empty until registered. */
     const QString& name() const { return typeName; }
+    /** Sets the name; QPropertyViewMgr::addType sets it when registering. */
     void setName(const QString& name) { typeName = name; }
     /** A margin in pixels for the type's own drawing; 4 by default. */
     int margin() const { return typeMargin; }
+    /** Sets the margin the type's drawing keeps. */
     void setMargin(int margin) { typeMargin = margin; }
 
 private:

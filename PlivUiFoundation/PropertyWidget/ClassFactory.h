@@ -15,6 +15,7 @@ template <typename T>
 struct ClassFactoryStorage;
 
 /**
+ * \ingroup sheets
  * Process-wide registry that makes objects of a base class T from a class name.
  *
  * Stored sheets name the class of each of their items; loading re-creates the items through
@@ -29,13 +30,14 @@ template <typename T>
 class ClassFactory
 {
 public:
+    /// Makes a new object of a registered class, owned by the caller.
     using Creator = std::function<T*()>;
 
     /// The process-wide instance, made on first use and destroyed when the library unloads.
     static ClassFactory* Get();
 
-    ClassFactory(const ClassFactory& other);
-    ClassFactory& operator=(const ClassFactory& other);
+    ClassFactory(const ClassFactory& other);            ///< A registry with the creators of `other`.
+    ClassFactory& operator=(const ClassFactory& other); ///< Takes the creators of `other`.
 
     /// Stores creator under name, replacing an earlier one. Always true.
     bool RegisterCreateHelper(const std::string& name, const Creator& creator);

@@ -17,9 +17,12 @@ class QLineEdit;
 namespace pliv {
 namespace PropExchangeUtils {
 
-// Each helper exchanges one named value in whichever direction the archive runs: while
-// storing it writes the current value; while loading it replaces it with the value read,
-// and a key the archive lacks leaves it as it was. A null archive or widget exchanges nothing.
+/** \name Qt values and widgets
+ * Each helper exchanges one named value in whichever direction the archive runs: while
+ * storing it writes the current value; while loading it replaces it with the value read,
+ * and a key the archive lacks leaves it as it was. A null archive or widget exchanges nothing.
+ */
+//@{
 
 /// The text as a wide string.
 PLIVUIFOUNDATION_EXPORT void PX_Value(IPropExchange* exchange, const std::wstring& name, QString& value);
@@ -48,6 +51,8 @@ PLIVUIFOUNDATION_EXPORT void PX_Widget(IPropExchange* exchange, const std::wstri
  * radio button exactly when the number is its own.
  */
 PLIVUIFOUNDATION_EXPORT void PX_Widget(IPropExchange* exchange, const std::wstring& name, QButtonGroup* group);
+
+//@}
 
 } // namespace PropExchangeUtils
 } // namespace pliv

@@ -29,10 +29,12 @@ public:
     /// An item with caption that starts collapsed.
     explicit PropertyWidgetItem(const QString& caption);
 
+    /// The value archive's section holding the value; empty for the top level.
     std::wstring section() const;
-    void setSection(const std::wstring& section);
+    void setSection(const std::wstring& section); ///< Sets the section of the value.
+    /// The name the value is stored under.
     std::wstring propName() const;
-    void setPropName(const std::wstring& propName);
+    void setPropName(const std::wstring& propName); ///< Sets the name of the value.
 
     /**
      * Reads the item's definition from exchange, its own section of a sheet definition:

@@ -23,10 +23,13 @@ class PLIVUIFOUNDATION_EXPORT PropertyWidgetItemBool : public PropertyWidgetItem
     Q_OBJECT
 
 public:
+    /// An item with an empty caption that starts expanded, holding false.
     PropertyWidgetItemBool();
+    /// An item with `caption` that starts collapsed, holding false.
     explicit PropertyWidgetItemBool(const QString& caption);
-    ~PropertyWidgetItemBool() override;
+    ~PropertyWidgetItemBool() override; ///< Deletes the check box it paints with.
 
+    /// Whether the value is shown and edited as a check box; false by default.
     bool isCheckBoxStyle() const;
     /// Applies from the next paint and the next editor on.
     void setCheckBoxStyle(bool checkBoxStyle);
@@ -38,6 +41,8 @@ public:
      */
     bool setTrueFalseText(const QString& newTrueText, const QString& newFalseText);
 
+    /// Toggles the value on a left-button release over its check-box editor, so the value is
+    /// current when the editor is committed.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void setValue(const QVariant& value) override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option) const override;
@@ -65,8 +70,8 @@ private:
     QString m_trueText;
     QString m_falseText;
     bool m_checkBoxStyle = false;
-    // Paints the check-box style; owned, made on the first such paint. Guarded because it is
-    // re-parented to the view, which could delete it first.
+    /// Paints the check-box style; owned, made on the first such paint. Guarded because it is
+    /// re-parented to the view, which could delete it first.
     mutable QPointer<QCheckBox> m_paintCheckBox;
 };
 

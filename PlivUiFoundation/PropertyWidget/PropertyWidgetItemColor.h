@@ -13,8 +13,8 @@ class PLIVUIFOUNDATION_EXPORT PropertyWidgetItemColor : public PropertyWidgetIte
     Q_OBJECT
 
 public:
-    PropertyWidgetItemColor();
-    explicit PropertyWidgetItemColor(const QString& caption);
+    PropertyWidgetItemColor();                                ///< An item with an empty caption that starts expanded.
+    explicit PropertyWidgetItemColor(const QString& caption); ///< An item with `caption` that starts collapsed.
 
     void setValue(const QVariant& value) override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option) const override;

@@ -20,23 +20,23 @@ class PLIVUIFOUNDATION_EXPORT PropertyWidgetItemDouble : public PropertyWidgetIt
     Q_OBJECT
 
 public:
-    PropertyWidgetItemDouble();
-    explicit PropertyWidgetItemDouble(const QString& caption);
+    PropertyWidgetItemDouble();                                ///< An item with an empty caption that starts expanded.
+    explicit PropertyWidgetItemDouble(const QString& caption); ///< An item with `caption` that starts collapsed.
 
-    bool isAllowZero() const;
-    void setAllowZero(bool allow);
-    bool isAllowNegative() const;
-    void setAllowNegative(bool allow);
-    double minimum() const;
-    void setMinimum(double minimum);
-    double maximum() const;
-    void setMaximum(double maximum);
+    bool isAllowZero() const;          ///< Whether setValue() takes 0; true by default.
+    void setAllowZero(bool allow);     ///< Sets whether setValue() takes 0.
+    bool isAllowNegative() const;      ///< Whether setValue() takes values below 0; true by default.
+    void setAllowNegative(bool allow); ///< Sets whether setValue() takes values below 0.
+    double minimum() const;            ///< The spin box's lower bound; -1e50 by default.
+    void setMinimum(double minimum);   ///< Sets the spin box's lower bound.
+    double maximum() const;            ///< The spin box's upper bound; 1e50 by default.
+    void setMaximum(double maximum);   ///< Sets the spin box's upper bound.
     /// Both bounds; they are not compared with each other.
     void setRange(double minimum, double maximum);
-    double singleStep() const;
-    void setSingleStep(double step);
-    int decimals() const;
-    void setDecimals(int decimals);
+    double singleStep() const;       ///< The spin box's step; 1 by default.
+    void setSingleStep(double step); ///< Sets the spin box's step.
+    int decimals() const;            ///< The spin box's decimals and the precision of changes; 3 by default.
+    void setDecimals(int decimals);  ///< Sets the decimals.
 
     void setValue(const QVariant& value) override;
     QWidget* createEditor(QWidget* parent) override;

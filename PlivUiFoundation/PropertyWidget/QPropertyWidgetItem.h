@@ -19,11 +19,12 @@ class QPropertyWidgetItemConstraints;
 class QPropertyWidgetModel;
 class QPropertyWidgetView;
 
+/// \ingroup propertygrid
 /// The in-place editor a grid item makes. Any other value makes no editor.
 enum QPropertyWidgetEditorType : int {
-    EditorType_LineEdit = 1,             ///< a QLineEdit named "edit"
-    EditorType_LineEditWithButton = 2,   ///< a QLineEditWithButton named "edit"
-    EditorType_ComboBox = 3              ///< a QComboBox named "comboBox" listing the constraints
+    EditorType_LineEdit = 1,           ///< A QLineEdit named "edit".
+    EditorType_LineEditWithButton = 2, ///< A QLineEditWithButton named "edit".
+    EditorType_ComboBox = 3            ///< A QComboBox named "comboBox" listing the constraints.
 };
 
 /// One row of a property grid: a category at the top level or a property beneath it.
@@ -41,6 +42,7 @@ class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItem : public QObject
     Q_OBJECT
 
 public:
+    /// A collapsed item with `caption`, an invalid value, no parent and the line-edit editor.
     explicit QPropertyWidgetItem(const QString& caption);
     /// Deletes the constraints and the whole subtree.
     ~QPropertyWidgetItem() override;
@@ -60,21 +62,29 @@ public:
     /// The mirror of expand().
     void collapse();
 
+    /// The text of the caption column.
     QString caption() const;
+    /// Sets the caption; the row shows it at its next repaint.
     void setCaption(const QString& caption);
+    /// The text the grid's description pane shows for the item.
     QString description() const;
+    /// Sets the description.
     void setDescription(const QString& description);
+    /// The value the value cell shows and the editor edits.
     QVariant value() const;
+    /// The editor the item makes; EditorType_LineEdit by default.
     QPropertyWidgetEditorType editorType() const;
+    /// Sets the editor for the next time one is made.
     void setEditorType(QPropertyWidgetEditorType type);
     /// A number of the caller's choosing; QPropertyWidgetView::findItem() looks items up by it.
     unsigned int id() const;
-    void setId(unsigned int id);
+    void setId(unsigned int id); ///< Sets the number id() answers; 0 by default.
+    /// Whether the value cell refuses editors; false by default.
     bool isReadOnly() const;
-    void setReadOnly(bool readOnly);
+    void setReadOnly(bool readOnly); ///< Sets whether the value cell refuses editors.
     /// Stored only; the grid does not read it.
     bool isVisible() const;
-    void setVisible(bool visible);
+    void setVisible(bool visible); ///< Stores the flag isVisible() answers; false by default.
     /// True for items added with QPropertyWidgetView::addCategory().
     bool isCategory() const;
     /// The expansion last set through expand() or collapse().
@@ -82,7 +92,9 @@ public:
 
     /// The item above; for a category the grid's invisible root item.
     QPropertyWidgetItem* parent() const;
+    /// The children in row order.
     const QList<QPropertyWidgetItem*>& children() const;
+    /// The item's choices, made empty on first use and owned by the item.
     QPropertyWidgetItemConstraints* constraints() const;
     /// The view of the grid the item was added to, or null.
     QPropertyWidgetView* view() const;
@@ -100,6 +112,7 @@ public:
     virtual void setEditorData(QWidget* editor, const QVariant& value) const;
 
 Q_SIGNALS:
+    /// The value changed to `value` through setValue().
     void valueChanged(const QVariant& value);
     /// The in-place button of a QLineEditWithButton editor was clicked.
     void inplaceButtonClicked(QAbstractButton* button);
@@ -115,19 +128,19 @@ protected:
     /// With EditorType_ComboBox the data of the constraint showing @p text; else @p text.
     virtual QVariant valueFromDisplayText(const QString& text) const;
 
-    QPropertyWidgetEditorType m_editorType = EditorType_LineEdit;
-    unsigned int m_id = 0;
-    QString m_caption;
-    QString m_description;
-    QVariant m_value;
-    bool m_visible = false;
-    bool m_readOnly = false;
-    bool m_expanded = false;
+    QPropertyWidgetEditorType m_editorType = EditorType_LineEdit; ///< editorType()
+    unsigned int m_id = 0;                                        ///< id()
+    QString m_caption;                                            ///< caption()
+    QString m_description;                                        ///< description()
+    QVariant m_value;                                             ///< value(); set it here to change it unannounced
+    bool m_visible = false;                                       ///< isVisible()
+    bool m_readOnly = false;                                      ///< isReadOnly()
+    bool m_expanded = false;                                      ///< isExpanded()
 
 private:
-    // Declared here so that they fill the padding after the flags above.
+    /// Declared here so that they fill the padding after the flags above.
     bool m_category = false;
-    int m_row = -1; // position among the parent's children, kept so lookups need no search
+    int m_row = -1; ///< position among the parent's children, kept so lookups need no search
 
     friend class QPropertyWidgetModel;
     friend class QPropertyWidgetView;
@@ -136,7 +149,7 @@ private:
     void forwardInplaceButton(QAbstractButton* button);
     void showExpanded(bool expanded);
     bool canAdopt(const QPropertyWidgetItem* item) const;
-    // Defined in QPropertyWidgetItemBranch_p.h, for the grid's own classes.
+    /// Defined in QPropertyWidgetItemBranch_p.h, for the grid's own classes.
     inline Branch* ownBranch() const;
     inline QPropertyWidgetItem* parentItem() const;
     inline QPropertyWidgetModel* model() const;
@@ -149,11 +162,11 @@ private:
     void setGrid(QPropertyWidgetModel* model);
     void setParentItem(QPropertyWidgetItem* parent);
 
-    // The parent item, or, once the item has children or constraints, its Branch (tagged in
-    // the lowest bit), which then holds the parent beside the children, the constraints and
-    // the grid's model: most items of a large grid have neither, and one word serves both.
-    // An item's model is the one in its parent's branch (its own for the grid's root), and
-    // the view is the model's.
+    /// The parent item, or, once the item has children or constraints, its Branch (tagged in
+    /// the lowest bit), which then holds the parent beside the children, the constraints and
+    /// the grid's model: most items of a large grid have neither, and one word serves both.
+    /// An item's model is the one in its parent's branch (its own for the grid's root), and
+    /// the view is the model's.
     mutable quintptr m_link = 0;
 };
 

@@ -11,8 +11,8 @@ class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItemColor : public QPropertyWidgetI
     Q_OBJECT
 
 public:
-    explicit QPropertyWidgetItemColor(const QString& caption);
-    ~QPropertyWidgetItemColor() override;
+    explicit QPropertyWidgetItemColor(const QString& caption); ///< An item with `caption` and no colour.
+    ~QPropertyWidgetItemColor() override;                      ///< Destroys the item.
 
     void setValue(const QVariant& value) override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option) const override;

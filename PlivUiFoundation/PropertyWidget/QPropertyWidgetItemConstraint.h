@@ -17,8 +17,8 @@ class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItemConstraint : public QObject
     Q_OBJECT
 
 public:
-    QPropertyWidgetItemConstraint();
-    ~QPropertyWidgetItemConstraint() override;
+    QPropertyWidgetItemConstraint();           ///< A choice with empty text, no icon and no value.
+    ~QPropertyWidgetItemConstraint() override; ///< Destroys the choice.
 
 private:
     friend class QPropertyWidgetItemConstraints;

@@ -27,22 +27,22 @@ class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItemConstraints : public QObject
 public:
     /// A list belonging to @p item; the item owns it.
     explicit QPropertyWidgetItemConstraints(QPropertyWidgetItem* item);
-    ~QPropertyWidgetItemConstraints() override;
+    ~QPropertyWidgetItemConstraints() override; ///< Deletes every choice.
 
     /// Appends a choice. An invalid @p data makes the choice stand for its own text.
     void addConstraint(const QIcon& icon, const QString& text, const QVariant& data);
-    void addConstraint(const QString& text, const QVariant& data);
+    void addConstraint(const QString& text, const QVariant& data); ///< Appends a choice without an icon.
     /// Deletes choice @p i; ignores an index out of range. currentIndex() keeps its value.
     void removeConstraint(int i);
 
-    int count() const;
+    int count() const; ///< The number of choices.
 
-    QString constraintText(int i) const;
-    QIcon constraintIcon(int i) const;
-    QVariant constraintData(int i) const;
-    void setConstraintText(int i, const QString& text);
-    void setConstraintIcon(int i, const QIcon& icon);
-    void setConstraintData(int i, const QVariant& data);
+    QString constraintText(int i) const;                 ///< The text of choice `i`.
+    QIcon constraintIcon(int i) const;                   ///< The icon of choice `i`.
+    QVariant constraintData(int i) const;                ///< The value choice `i` stands for.
+    void setConstraintText(int i, const QString& text);  ///< Sets the text of choice `i`.
+    void setConstraintIcon(int i, const QIcon& icon);    ///< Sets the icon of choice `i`.
+    void setConstraintData(int i, const QVariant& data); ///< Sets the value of choice `i`, as it is.
 
     /// The first choice whose text equals @p text (case-sensitive), or -1.
     int findText(const QString& text) const;
@@ -51,7 +51,7 @@ public:
 
     /// The index last stored; it is not kept in step with the list.
     int currentIndex() const;
-    void setCurrentIndex(int index);
+    void setCurrentIndex(int index); ///< Stores `index`, in range or not.
     /// The text of the choice at currentIndex().
     QString currentText() const;
     /// Renames the choice at currentIndex(); it does not look for a choice with @p text.

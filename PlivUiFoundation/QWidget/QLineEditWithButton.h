@@ -8,25 +8,27 @@
 class QAbstractButton;
 class QToolButton;
 
-// A line edit with a small square "..." button in its bottom-right corner; the text is padded
-// so that it never runs under the button.
+/// \ingroup chrome
+/// A line edit with a small square "..." button in its bottom-right corner; the text is padded
+/// so that it never runs under the button.
 class PLIVUIFOUNDATION_EXPORT QLineEditWithButton : public QLineEdit
 {
     Q_OBJECT
 
 public:
+    /// An empty line edit with its button.
     explicit QLineEditWithButton(QWidget* parent = nullptr);
 
-    // The in-place button, owned by the line edit.
+    /// The in-place button, owned by the line edit.
     QAbstractButton* inplaceButton() const;
 
 signals:
-    // Emitted on every click of the in-place button, with that button as `parent`, so that the
-    // receiver can open a chooser next to it.
+    /// Emitted on every click of the in-place button, with that button as `parent`, so that the
+    /// receiver can open a chooser next to it.
     void inplaceButtonClicked(QWidget* parent);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override; ///< Keeps the button in the bottom-right corner.
 
 private:
     QToolButton* m_button;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+/// \ingroup pickers
 /// A combo box of the 41 standard CAD line-type names ("BORDER" ... "CONTINUOUS" ... "ZIGZAG"),
 /// each shown through the library's translator. Entries are plain text without data;
 /// entry 0 ("BORDER") is current after construction.
@@ -15,6 +16,7 @@ class PLIVUIFOUNDATION_EXPORT QLineTypeComboBox : public QComboBox
     Q_OBJECT
 
 public:
+    /// Lists the line types; "BORDER" is current.
     explicit QLineTypeComboBox(QWidget* parent = nullptr);
 
     /// The current entry's displayed (translated) text.

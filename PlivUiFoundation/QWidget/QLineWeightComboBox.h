@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QComboBox>
 
+/// \ingroup pickers
 /// A combo box of the standard line weights: the default entry (-3), "ByBlock" (-2),
 /// "ByLayer" (-1) and 0.00 to 2.11 mm, 27 entries in ascending value order. Each entry
 /// carries its sevo::LineWidth value as int under Qt::UserRole; its text goes through the
@@ -15,6 +16,7 @@ class PLIVUIFOUNDATION_EXPORT QLineWeightComboBox : public QComboBox
     Q_OBJECT
 
 public:
+    /// Lists the line weights; the default entry is current.
     explicit QLineWeightComboBox(QWidget* parent = nullptr);
 
     /// The current entry's value; 0 when there is no current entry.

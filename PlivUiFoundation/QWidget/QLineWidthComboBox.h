@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QComboBox>
 
+/// \ingroup pickers
 /// A combo box the host fills with line weights written as decimal integers in hundredths
 /// of a millimetre ("0", "25", "211", ...). Its closed state shows a grey line sample of
 /// matching thickness followed by the weight's label ("0.25 mm").
@@ -20,12 +21,13 @@ class PLIVUIFOUNDATION_EXPORT QLineWidthComboBox : public QComboBox
     Q_OBJECT
 
 public:
+    /// An empty combo box.
     explicit QLineWidthComboBox(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;     ///< Draws the sample and the label.
+    void mouseMoveEvent(QMouseEvent* event) override; ///< Marks the sample for the darker shade.
+    void leaveEvent(QEvent* event) override;          ///< Marks the sample for the normal shade.
 
 private:
     bool hovered = false;

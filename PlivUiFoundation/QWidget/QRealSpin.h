@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QDoubleSpinBox>
 
+/// \ingroup pickers
 /// A spin box for real numbers (object name "realSpin", range -1000000 to 1000000) whose
 /// step follows the text cursor: the arrows, the arrow and page keys and the wheel change
 /// the digit just left of the cursor (on the sign or before the first digit: the first
@@ -16,25 +17,34 @@
 class PLIVUIFOUNDATION_EXPORT QRealSpin : public QDoubleSpinBox
 {
     Q_OBJECT
+    /// Whether the step follows the cursor; true after construction. \sa setAutoStep()
     Q_PROPERTY(bool autoStep READ isAutoStep WRITE setAutoStep)
+    /// The amount one step changes the value by. \sa stepChanged()
     Q_PROPERTY(double step READ step)
 
 public:
+    //@{
+    /// A spin box showing `value` (0 by default), with a parent or without.
     QRealSpin();
-    explicit QRealSpin(double value);
-    explicit QRealSpin(QWidget* parent, double value = 0.0);
+    explicit QRealSpin(double value);                        ///< \copydoc QRealSpin()
+    explicit QRealSpin(QWidget* parent, double value = 0.0); ///< \copydoc QRealSpin()
+    //@}
 
     /// The amount one step changes the value by.
     double step() const;
 
+    /// Whether the step follows the cursor.
     bool isAutoStep() const;
     /// Switches between the cursor-following step and singleStep(); updates step() at once.
     void setAutoStep(bool autoStep);
 
     /// The cursor position in the inner line edit.
     int cursorPosition() const;
+    /// Moves the cursor of the inner line edit, and so the digit that steps.
     void setCursorPosition(int position);
 
+    /// Adds `steps` times step() to the value, starting from text typed but not yet taken,
+    /// and keeps the cursor on its digit.
     void stepBy(int steps) override;
 
 Q_SIGNALS:

@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 
+/// \ingroup chrome
 /// A title bar for windows and panels that draw their own: icon, title text, room for
 /// extra widgets, and minimise, maximise, restore and close buttons. It never acts on a
 /// window; it only reports requests, and the host decides (including which of maximise and
@@ -34,15 +35,17 @@ class PLIVUIFOUNDATION_EXPORT QTitleBar : public QFrame
     Q_OBJECT
 
 public:
+    /// A bar with an empty title, the icon and the restore button hidden; `namePrefix` starts
+    /// the object names of its buttons.
     explicit QTitleBar(QWidget* parent = nullptr, const std::wstring& namePrefix = std::wstring());
 
-    void setText(const QString& text);
-    void setTextVisible(bool visible);
-    void setIconVisible(bool visible);
-    void setMinButtonVisible(bool visible);
-    void setMaxButtonVisible(bool visible);
-    void setRestoreButtonVisible(bool visible);
-    void setCloseButtonVisible(bool visible);
+    void setText(const QString& text);          ///< Sets the title text.
+    void setTextVisible(bool visible);          ///< Shows or hides the title text.
+    void setIconVisible(bool visible);          ///< Shows or hides the icon label.
+    void setMinButtonVisible(bool visible);     ///< Shows or hides the minimise button.
+    void setMaxButtonVisible(bool visible);     ///< Shows or hides the maximise button.
+    void setRestoreButtonVisible(bool visible); ///< Shows or hides the restore button.
+    void setCloseButtonVisible(bool visible);   ///< Shows or hides the close button.
 
     /// Inserts `widget` before the icon, or just after the title text when `afterText` is
     /// true, and gives it click focus. The bar takes it as a child.
@@ -51,18 +54,18 @@ public:
     void removeWidget(QWidget* widget);
 
 Q_SIGNALS:
-    void minimizeRequested();
-    void normalRequested();
-    void maximizeRequested();
-    void closeRequested();
+    void minimizeRequested(); ///< The minimise button was clicked.
+    void normalRequested();   ///< The restore button was clicked.
+    void maximizeRequested(); ///< The maximise button was clicked, or the bar double-clicked.
+    void closeRequested();    ///< The close button was clicked.
     /// `cursorPos` is the cursor's global position, `offset` the movement to apply.
     void moveRequested(const QPoint& cursorPos, const QPoint& offset);
 
 protected:
-    bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;                  ///< Turns a double-click into maximizeRequested().
+    void mousePressEvent(QMouseEvent* event) override;   ///< Grabs the bar for a drag.
+    void mouseMoveEvent(QMouseEvent* event) override;    ///< Reports the drag as moveRequested().
+    void mouseReleaseEvent(QMouseEvent* event) override; ///< Ends the drag.
 
 private:
     QPushButton* createButton(QWidget* box, const QString& name, const char* flagProperty,

@@ -2,11 +2,12 @@
 # one through find_package, one through pkg-config. With OTHER_BUILD_DIR, the other flavour
 # is installed too: alone, to learn its files, and then with this one into a shared prefix,
 # where the hosts of both flavours are built again.
-# Inputs (-D): BUILD_DIR OTHER_BUILD_DIR WORK_DIR CONSUMER_DIR PKGCONFIG_SOURCE GENERATOR
-#              CXX_COMPILER CXX_FLAGS BUILD_TYPE PKG_CONFIG
+# Inputs (-D): BUILD_DIR OTHER_BUILD_DIR WORK_DIR SOURCE_DIR GENERATOR CXX_COMPILER CXX_FLAGS
+#              BUILD_TYPE PKG_CONFIG
 cmake_minimum_required(VERSION 3.16)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../RunChecked.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../RunConsumers.cmake")
 
 # The flavour of a build directory: its package name and its Qt major version.
 function(read_flavour buildDir)
@@ -55,33 +56,22 @@ function(check_install buildDir prefix)
     set(installed_files "${files}" PARENT_SCOPE)
 endfunction()
 
-# A find_package host, with the compiler and flags of this build (sanitizers included), and
-# a pkg-config host, both run.
+# Both install consumers (a find_package host and a pkg-config host), built with the
+# compiler and flags of this build (sanitizers included) against the flavour under prefix, and
+# run; the .pc file must state the version.
 function(check_hosts buildDir prefix work)
     read_flavour("${buildDir}")
-    set(consumerBuild "${work}/consumer-${flavourPackage}")
-    file(REMOVE_RECURSE "${consumerBuild}")
-    build_host("${CONSUMER_DIR}" "${consumerBuild}" "${prefix}" ${flavourPackage}
-               "-DPLIV_PACKAGE=${flavourPackage}")
-    run("${consumerBuild}/consumer")
-    message(STATUS "${flavourPackage}: ${run_output}")
-
-    file(GLOB_RECURSE pcFile "${prefix}/*/${flavourPackage}.pc")
-    get_filename_component(pcDir "${pcFile}" DIRECTORY)
-    set(ENV{PKG_CONFIG_PATH} "${pcDir}")
-    run("${PKG_CONFIG}" --validate ${flavourPackage})
+    separate_arguments(extraFlags UNIX_COMMAND "${CXX_FLAGS}")
+    run_consumers(PREFIX "${prefix}" PACKAGE ${flavourPackage} SOURCE_DIR "${SOURCE_DIR}"
+        WORK_DIR "${work}/${flavourPackage}"
+        CMAKE_ARGS -G "${GENERATOR}" "-DPLIV_PACKAGE_NAME=${flavourPackage}"
+                   "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+                   "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+        CXX_FLAGS ${extraFlags})
     run("${PKG_CONFIG}" --modversion ${flavourPackage})
     if(NOT run_output MATCHES "^1\\.")
         message(FATAL_ERROR "${flavourPackage}.pc gives the version ${run_output}")
     endif()
-    run("${PKG_CONFIG}" --cflags --libs ${flavourPackage})
-    separate_arguments(pcFlags UNIX_COMMAND "${run_output}")
-    separate_arguments(extraFlags UNIX_COMMAND "${CXX_FLAGS}")
-    get_filename_component(libDir "${pcDir}" DIRECTORY)
-    set(program "${work}/pkgconfig-consumer-${flavourPackage}")
-    run("${CXX_COMPILER}" -std=c++17 -fPIC ${extraFlags} "${PKGCONFIG_SOURCE}" ${pcFlags} -o "${program}")
-    set(ENV{LD_LIBRARY_PATH} "${libDir}")
-    run("${program}")
     unset(ENV{LD_LIBRARY_PATH})
 endfunction()
 

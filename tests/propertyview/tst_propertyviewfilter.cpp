@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -25,6 +26,22 @@ QString shownRows(QAbstractItemModel* proxy, const QModelIndex& parent = QModelI
         rows << text;
     }
     return rows.join(QLatin1Char(','));
+}
+
+// Compares the filter's parent of every row and cell below parent with the base class's
+// answer, asking the filter first so that it remembers them; false at the first difference.
+bool parentsAgree(QPropertyViewFilter* filter, const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; row < filter->rowCount(parent); ++row) {
+        for (int column = 0; column < filter->columnCount(parent); ++column) {
+            const QModelIndex index = filter->index(row, column, parent);
+            if (filter->parent(index) != parent || filter->QSortFilterProxyModel::parent(index) != parent)
+                return false;
+        }
+        if (!parentsAgree(filter, filter->index(row, 0, parent)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -49,6 +66,7 @@ private slots:
     void dropsResultsWithDeletedItems();
     void mutationsKeepModelsConsistent();
     void directQueries();
+    void parentsFollowChanges();
 
 private:
     void populate();
@@ -409,6 +427,49 @@ void tst_PropertyViewFilter::directQueries()
     QCOMPARE(standalone.rowCount(), 1);
     delete source;
     QCOMPARE(standalone.rowCount(), 0);
+}
+
+void tst_PropertyViewFilter::parentsFollowChanges()
+{
+    // Every step changes rows after the filter has answered for the old ones.
+    Sample other;
+    QPropertyViewFilter* filter = tree->filterModel();
+    QPropertyViewModel* model = tree->propertyModel();
+    const QList<std::function<void()>> steps = {
+        [&] { populate(); },
+        [&] { tree->expandAll(); },
+        [&] { tree->setFilter(QStringLiteral("width")); },
+        [&] { tree->addProperty(QStringLiteral("Geometry"), &other, QStringLiteral("width"), QStringLiteral("w2")); },
+        [&] { model->hideProperty(QStringLiteral("Geometry"), &sample); model->reset(); },
+        [&] { tree->setShowHidden(true); },
+        [&] { tree->setFilter(QStringLiteral("r*")); },
+        [&] { model->removeProperties(QStringLiteral("Geometry/Size"), &sample); },
+        [&] { tree->setFilter(QString()); },
+        [&] { filter->sort(0, Qt::DescendingOrder); },
+        [&] { filter->setFilterFixedString(QStringLiteral("nothing")); },
+        [&] { tree->search(QStringLiteral("w")); },
+        [&] { tree->clear(); },
+        [&] { populate(); },
+    };
+    for (int i = 0; i < steps.size(); ++i) {
+        QVERIFY2(parentsAgree(filter), qPrintable(QStringLiteral("before step %1").arg(i)));
+        steps[i]();
+        QVERIFY2(parentsAgree(filter), qPrintable(QStringLiteral("after step %1").arg(i)));
+    }
+
+    // A source destroyed under the filter takes every row with it, announced or not.
+    QPropertyViewFilter standalone(nullptr);
+    auto* source = new QPropertyViewModel;
+    source->addProperty(QStringLiteral("Group/Inner"), &sample, QStringLiteral("width"));
+    standalone.setSourceModel(source);
+    QVERIFY(parentsAgree(&standalone));
+    delete source;
+    QCOMPARE(standalone.rowCount(), 0);
+    auto* next = new QPropertyViewModel;
+    next->addProperty(QStringLiteral("Other"), &sample, QStringLiteral("ratio"));
+    standalone.setSourceModel(next);
+    QVERIFY(parentsAgree(&standalone));
+    delete next;
 }
 
 QTEST_MAIN(tst_PropertyViewFilter)

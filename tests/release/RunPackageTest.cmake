@@ -1,0 +1,86 @@
+# SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+# SPDX-License-Identifier: BSD-3-Clause
+
+# Unpacks the Debian packages of one build with dpkg-deb -x into a fresh root, checks what each
+# holds and declares, then builds and runs the install consumers against that root alone;
+# nothing is installed into the machine.
+# Inputs (-D): BUILD_DIR (the packaged build) PACKAGE_DIR (its .deb files) WORK_DIR SOURCE_DIR
+cmake_minimum_required(VERSION 3.16)
+
+include("${CMAKE_CURRENT_LIST_DIR}/../RunChecked.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../RunConsumers.cmake")
+include("${BUILD_DIR}/packaging/PackageTest.cmake")
+
+set(root "${WORK_DIR}/root")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${root}")
+set(usr "${root}${PLIV_PREFIX}")
+set(libDir "${usr}/${PLIV_LIBDIR}")
+
+# Each package: what it must hold (patterns below the prefix), and whom it must depend on.
+set(runtimeFiles "${PLIV_LIBDIR}/lib${PLIV_PACKAGE_NAME}\\.so\\.1"
+                 "share/[^\n]+/PlivUiFoundation_en\\.qm")
+set(runtimeDepends "libc6" "libqt${PLIV_QT_MAJOR}widgets")
+set(developmentFiles "${PLIV_LIBDIR}/lib${PLIV_PACKAGE_NAME}.so"
+                     "${PLIV_LIBDIR}/cmake/${PLIV_PACKAGE_NAME}/${PLIV_PACKAGE_NAME}Config.cmake"
+                     "${PLIV_LIBDIR}/cmake/${PLIV_PACKAGE_NAME}/${PLIV_PACKAGE_NAME}ConfigVersion.cmake"
+                     "${PLIV_LIBDIR}/pkgconfig/${PLIV_PACKAGE_NAME}.pc")
+set(developmentDepends "${PLIV_RUNTIME_PACKAGE} (= ${PLIV_VERSION})")
+set(designerFiles "")
+set(designerDepends "${PLIV_RUNTIME_PACKAGE} (= ${PLIV_VERSION})")
+
+set(kinds runtime development)
+if(PLIV_DESIGNER_PACKAGE)
+    list(APPEND kinds designer)
+endif()
+foreach(kind IN LISTS kinds)
+    string(TOUPPER "${kind}" kindUpper)
+    set(package "${PLIV_${kindUpper}_PACKAGE}")
+    file(GLOB deb "${PACKAGE_DIR}/${package}_${PLIV_VERSION}_*.deb")
+    list(LENGTH deb count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "expected one ${package} package in ${PACKAGE_DIR}, found: ${deb}")
+    endif()
+    run(dpkg-deb -x "${deb}" "${root}")
+    run(dpkg-deb -c "${deb}")
+    if(NOT run_output MATCHES "/usr/share/doc/${package}/copyright")
+        message(FATAL_ERROR "${package} carries no copyright file")
+    endif()
+    foreach(file IN LISTS ${kind}Files)
+        if(NOT run_output MATCHES "\\.${PLIV_PREFIX}/${file}")
+            message(FATAL_ERROR "${package} does not hold ${file}:\n${run_output}")
+        endif()
+    endforeach()
+    run(dpkg-deb -f "${deb}" Depends)
+    set(depends "${run_output}")
+    foreach(dependency IN LISTS ${kind}Depends)
+        string(FIND "${depends}" "${dependency}" at)
+        if(at LESS 0)
+            message(FATAL_ERROR "${package} does not depend on ${dependency}: ${depends}")
+        endif()
+    endforeach()
+    message(STATUS "${package}: Depends: ${depends}")
+endforeach()
+
+file(GLOB_RECURSE privateHeaders "${root}/*_p.h")
+if(privateHeaders)
+    message(FATAL_ERROR "private headers packaged: ${privateHeaders}")
+endif()
+if(PLIV_DESIGNER_PACKAGE)
+    file(GLOB_RECURSE plugin "${root}/*.so")
+    list(FILTER plugin INCLUDE REGEX "/plugins/designer/[^/]+\\.so$")
+    if(NOT plugin)
+        message(FATAL_ERROR "the Designer plugin is not in ${PLIV_DESIGNER_PACKAGE}")
+    endif()
+endif()
+
+# Both consumers, with the unpacked root as their only extra prefix.
+run_consumers(PREFIX "${usr}" PACKAGE "${PLIV_PACKAGE_NAME}" SOURCE_DIR "${SOURCE_DIR}" WORK_DIR "${WORK_DIR}"
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release "-DPLIV_QT_MAJOR=${PLIV_QT_MAJOR}"
+               "-DPLIV_PACKAGE_NAME=${PLIV_PACKAGE_NAME}" --no-warn-unused-cli)
+set(ENV{LD_LIBRARY_PATH} "${libDir}")
+run(ldd "${consumer_executable}")
+if(NOT run_output MATCHES "lib${PLIV_PACKAGE_NAME}\\.so\\.1 => ${libDir}/")
+    message(FATAL_ERROR "the consumer did not load the unpacked library:\n${run_output}")
+endif()
+message(STATUS "the unpacked packages serve both consumers")
