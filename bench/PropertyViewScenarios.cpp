@@ -363,6 +363,54 @@ void liveUpdates(benchmark::State& state)
     runSides(state, result, ours, &baseline);
 }
 
+// The common rows of a selection: N / 10 objects, their ten properties compared across all of
+// them. Ours: addObjects(). Baseline: the same ten rows built in a QStandardItemModel by a
+// loop that reads the same values and blanks the mixed ones.
+void selection(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ScenarioResult& result = scenarioResult("selection", n);
+    populatedCache().clear(); // one size's views at a time
+    const LivePropertySet set(n);
+    QList<QObject*> objects;
+    for (const auto& object : set.objects)
+        objects << object.get();
+    const QString path = QStringLiteral("Selection");
+    const QStringList& names = BenchValues::propertyNames();
+    const int rows = 1 + names.size(); // the group and one row per common property
+    std::unique_ptr<QPropertyViewTree> tree;
+    std::unique_ptr<StandardView> standard;
+
+    Side ours;
+    ours.setUp = [&] { tree = makeTree(); };
+    ours.run = [&] {
+        tree->addObjects(path, objects);
+        tree->expandAll();
+        paintOnce(tree.get());
+    };
+    ours.check = [&] { return expectSame("rows", visibleRows(*tree->model()), rows); };
+    ours.tearDown = [&] { tree.reset(); };
+    Side baseline;
+    baseline.setUp = [&] { standard = std::make_unique<StandardView>(); };
+    baseline.run = [&] {
+        auto* group = new QStandardItem(path);
+        for (int p = 0; p < names.size(); ++p) {
+            const char* name = set.names[size_t(p)].constData();
+            const QString first = QUtil::variantToString(objects.front()->property(name));
+            bool common = true;
+            for (const QObject* object : objects)
+                common = QUtil::variantToString(object->property(name)) == first && common;
+            group->appendRow({new QStandardItem(names[p]), new QStandardItem(common ? first : QString())});
+        }
+        standard->model.appendRow(group);
+        standard->view.expandAll();
+        paintOnce(&standard->view);
+    };
+    baseline.check = [&] { return expectSame("rows", visibleRows(standard->proxy), rows); };
+    baseline.tearDown = [&] { standard.reset(); };
+    runSides(state, result, ours, &baseline);
+}
+
 } // namespace
 
 void releasePropertyViewFixtures()
@@ -378,4 +426,5 @@ void registerPropertyViewScenarios(int n, int repetitions)
     registerScenario("search", search, n, repetitions);
     registerScenario("changed values", changedValues, n, repetitions);
     registerScenario("live updates", liveUpdates, n, repetitions);
+    registerScenario("selection", selection, n, repetitions);
 }

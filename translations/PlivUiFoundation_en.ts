@@ -135,6 +135,14 @@
         <source>2.11毫米</source>
         <translation>2.11 mm</translation>
     </message>
+    <message>
+        <source>多个值</source>
+        <translation>Several values</translation>
+    </message>
+    <message>
+        <source>修改 %1</source>
+        <translation>Change %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyWidgetItemBool</name>

@@ -1,9 +1,11 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 #include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtGui/QPainter>
@@ -82,7 +84,16 @@ QWidget* QPropertyViewDelegate::createEditor(QWidget* parent, const QStyleOption
     editor = widget;
     editing = true;
     editorIndex = index;
+    if (QPropertyUndoRecorder* undo = tree->undoRecorder())
+        undo->editorOpened(item, widget);
     return widget;
+}
+
+void QPropertyViewDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (QPropertyUndoRecorder* undo = tree ? tree->undoRecorder() : nullptr)
+        undo->editorClosed(editor);
+    QItemDelegate::destroyEditor(editor, index);
 }
 
 void QPropertyViewDelegate::setEditorData(QWidget*, const QModelIndex& index) const
@@ -91,7 +102,9 @@ void QPropertyViewDelegate::setEditorData(QWidget*, const QModelIndex& index) co
     // the item is not made to store the value it already has.
     if (index.column() != ValueColumn || !tree || QPropertyViewModelPrivate::isDeliveringLive(tree->propertyModel()))
         return;
-    if (QPropertyViewItem* item = tree ? tree->getModelItem(index, true) : nullptr)
+    // A row of several objects would write its value to every one just for opening an editor.
+    QPropertyViewItem* item = tree->getModelItem(index, true);
+    if (item && !QPropertyViewItemPrivate::isSelectionRow(item))
         item->setEditorData(item->data());
 }
 
@@ -100,8 +113,11 @@ void QPropertyViewDelegate::setModelData(QWidget*, QAbstractItemModel* model,
 {
     if (index.column() != ValueColumn || !model)
         return;
-    if (QPropertyViewItem* item = tree ? tree->getModelItem(index, true) : nullptr)
-        model->setData(index, item->getEditorData(), Qt::EditRole);
+    QPropertyViewItem* item = tree ? tree->getModelItem(index, true) : nullptr;
+    if (!item)
+        return;
+    const QPropertyUndoRecorder::Change change(tree->undoRecorder(), item);
+    model->setData(index, item->getEditorData(), Qt::EditRole);
 }
 
 void QPropertyViewDelegate::updateEditorGeometry(QWidget* editor,
@@ -241,6 +257,20 @@ void QPropertyViewDelegate::drawPoint(QPainter* painter, const QStyleOptionViewI
 {
     drawString(painter, option, QStringLiteral("%1 %2").arg(point.x()).arg(point.y()), index,
                state);
+}
+
+void QPropertyViewDelegate::drawMixed(QPainter* painter, const QStyleOptionViewItem& option, bool checkBox,
+                                      const QModelIndex& index, const ItemState&) const
+{
+    QItemDelegate::drawBackground(painter, option, index);
+    if (checkBox) {
+        drawCheck(painter, option, sampleBox(option), Qt::PartiallyChecked);
+        return;
+    }
+    // A faint tint of the highlight colour: empty, yet plainly not an empty value.
+    QColor tint = option.palette.color(QPalette::Highlight);
+    tint.setAlpha(40);
+    painter->fillRect(option.rect.adjusted(1, 1, -1, -1), tint);
 }
 
 bool QPropertyViewDelegate::eventFilter(QObject* object, QEvent* event)

@@ -43,9 +43,12 @@ public:
                           const QModelIndex& index) const override;
     /**
      * Passes the item's value to QPropertyViewItem::setEditorData; a row announced because
-     * its object changed (live rows) leaves an open editor as the user left it.
+     * its object changed (live rows) leaves an open editor as the user left it, and a row of
+     * several objects is not made to write its value to all of them.
      */
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    /** Also ends the editor's undo session, when the tree has an undo stack. */
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -77,6 +80,12 @@ public:
     void drawRect(QPainter* painter, const QStyleOptionViewItem& option, const QRectF& rect,
                   const QModelIndex& index, const ItemState& state) const;
     void drawPoint(QPainter* painter, const QStyleOptionViewItem& option, const QPointF& point,
+                   const QModelIndex& index, const ItemState& state) const;
+    /**
+     * The value cell of a row whose objects disagree: no text on a faint tint of the highlight
+     * colour, or with \a checkBox a partially checked box (the row of a bool property).
+     */
+    void drawMixed(QPainter* painter, const QStyleOptionViewItem& option, bool checkBox,
                    const QModelIndex& index, const ItemState& state) const;
 
 protected:

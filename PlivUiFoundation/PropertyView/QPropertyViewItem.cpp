@@ -1,10 +1,13 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 
+#include "PlivUiFoundation/LibraryTranslate_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 #include "PlivUiFoundation/PropertyView/QUtil_p.h"
 #include "PlivUiFoundation/QtCompat_p.h"
@@ -81,15 +84,25 @@ bool equalMeansSameText(const QVariant& value)
 
 } // namespace
 
+bool QPropertyViewItemPrivate::plainEqual(const QVariant& a, const QVariant& b)
+{
+    return a.userType() == b.userType() && equalMeansSameText(a) && a == b;
+}
+
 bool QPropertyViewItemPrivate::valueTextChanged(const QPropertyViewItem* item)
 {
     const QVariant now = item->data();
     // Walking a large tree for changes compares mostly unchanged values: settle those without
     // making two texts.
     const QVariant& before = item->initialValue;
-    if (now.userType() == before.userType() && equalMeansSameText(now) && now == before)
+    if (plainEqual(now, before))
         return false;
     return valueText(before) != valueText(now);
+}
+
+bool QPropertyViewItemPrivate::isSelectionRow(const QPropertyViewItem* item)
+{
+    return item && item->severalObjects;
 }
 
 void QPropertyViewItemPrivate::prefetch(const QPropertyViewItem* item)
@@ -262,6 +275,11 @@ QPropertyViewItem::~QPropertyViewItem()
         c->parentItem = nullptr;
         delete c;
     }
+    if (severalObjects && d->selection->removeRow(d->selectionIndex)) {
+        if (model)
+            model->d->selectionDestroyed(d->selection);
+        delete d->selection;
+    }
     if (model)
         model->d->itemDestroyed(this);
     // The registry keeps plain pointers to the last edited and painted items.
@@ -379,7 +397,7 @@ void QPropertyViewItem::removeChild(QPropertyViewItem* item)
         return;
     QPropertyViewModelChange change(model);
     unlinkChild(item);
-    delete item;
+    QPropertyViewModelPrivate::dispose(model, item);
 }
 
 bool QPropertyViewItem::unlinkChild(QPropertyViewItem* item)
@@ -466,7 +484,7 @@ bool QPropertyViewItem::isHierHidden() const
 {
     if (!hierValid) {
         bool hierHidden = hidden;
-        if (!hierHidden && obj.isNull()) {
+        if (!hierHidden && !object()) {
             hierHidden = true;
             for (const QPropertyViewItem* c : children()) {
                 if (!c->isHierHidden()) {
@@ -497,11 +515,11 @@ QObject* QPropertyViewItem::root() const
 
 QObject* QPropertyViewItem::hierObject() const
 {
-    if (obj)
-        return obj.data();
+    if (QObject* o = object())
+        return o;
     for (const QPropertyViewItem* c : children()) {
-        if (c->obj)
-            return c->obj.data();
+        if (QObject* o = c->object())
+            return o;
     }
     for (const QPropertyViewItem* c : children()) {
         if (QObject* found = c->hierObject())
@@ -674,7 +692,39 @@ QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
 
 const QUtil::PropInfo* QPropertyViewItem::propInfo() const
 {
-    return obj && propertyRecord ? &propertyRecord->info : nullptr;
+    return propertyRecord && object() ? &propertyRecord->info : nullptr;
+}
+
+QObject* QPropertyViewItem::firstLiveObject() const
+{
+    return d->selection->firstLive();
+}
+
+QList<QObject*> QPropertyViewItem::objects() const
+{
+    if (severalObjects)
+        return d->selection->liveObjects();
+    QList<QObject*> one;
+    if (obj)
+        one.append(obj.data());
+    return one;
+}
+
+bool QPropertyViewItem::showsObject(const QObject* object) const
+{
+    if (!object)
+        return false;
+    if (!severalObjects)
+        return obj.data() == object;
+    return model ? QPropertyViewModelPrivate::selectionShows(model, d->selection, object)
+                 : d->selection->contains(object);
+}
+
+bool QPropertyViewItem::isMixed() const
+{
+    bool mixed = false;
+    shownValue(mixed);
+    return mixed;
 }
 
 bool QPropertyViewItem::autoUpdates() const
@@ -684,8 +734,17 @@ bool QPropertyViewItem::autoUpdates() const
 
 QVariant QPropertyViewItem::data() const
 {
+    bool mixed = false;
+    return shownValue(mixed);
+}
+
+QVariant QPropertyViewItem::shownValue(bool& mixed) const
+{
+    mixed = false;
     if (dirty)
         return dirtyValue();
+    if (severalObjects)
+        return d->selection->value(d->selectionIndex, QPropertyViewModelPrivate::valueGeneration(model), mixed);
     if (!obj)
         return QVariant();
     // Views ask for every visible row on every paint: skip the name lookup while the object is
@@ -702,6 +761,8 @@ QVariant QPropertyViewItem::tclData() const
 {
     if (dirty)
         return dirtyValue();
+    if (severalObjects)
+        return isMixed() ? QVariant() : d->selection->tclValue(d->selectionIndex);
     QVariant value;
     if (obj && QUtil::getTclProperty(obj, itemName, value))
         return value;
@@ -720,7 +781,8 @@ QString QPropertyViewItem::initStr() const
 
 bool QPropertyViewItem::setData(const QVariant& value)
 {
-    if (!editable)
+    // A row of several objects has no value to hold or write when it is mixed.
+    if (!editable || (severalObjects && !value.isValid()))
         return false;
     if (!autoUpdates()) {
         dirty = true;
@@ -728,13 +790,45 @@ bool QPropertyViewItem::setData(const QVariant& value)
         return true;
     }
     dirty = false;
-    return obj && QUtil::setProperty(obj, itemName, value);
+    return writeValue(value);
 }
 
 bool QPropertyViewItem::applyDirty()
 {
     dirty = false;
-    return obj && QUtil::setProperty(obj, itemName, dirtyValue());
+    return writeValue(dirtyValue());
+}
+
+bool QPropertyViewItem::writeValue(const QVariant& value)
+{
+    if (!severalObjects)
+        return obj && QUtil::setProperty(obj, itemName, value);
+    const QPointer<QPropertyViewItem> self(this);
+    // Copies: the item, with its name and held value, may go with the first write.
+    const bool stored = d->selection->write(QString(itemName), QVariant(value));
+    // Hosts may delete rows in reaction to the writes; the record goes with the last one.
+    if (self)
+        d->selection->invalidate(d->selectionIndex);
+    return stored;
+}
+
+void QPropertyViewItem::announceChange()
+{
+    if (!severalObjects) {
+        Q_EMIT valueChanged(obj.data(), itemName);
+        return;
+    }
+    std::vector<QPointer<QObject>> targets;
+    for (QObject* o : d->selection->liveObjects())
+        targets.emplace_back(o);
+    const QPointer<QPropertyViewItem> self(this);
+    const QString name = itemName;
+    for (const QPointer<QObject>& target : targets) {
+        if (!self)
+            return;
+        if (target)
+            Q_EMIT valueChanged(target.data(), name);
+    }
 }
 
 bool QPropertyViewItem::click()
@@ -742,19 +836,24 @@ bool QPropertyViewItem::click()
     const QUtil::PropInfo* info = propInfo();
     if (!info || info->isEnumType() || info->typeName() != BoolTypeName || !info->isWritable())
         return false;
-    const QVariant toggled(!data().toBool());
+    bool mixed = false;
+    const bool shown = shownValue(mixed).toBool();
+    const QVariant toggled(mixed || !shown);
+    // A host reacting to the write may delete the item.
+    const QPointer<QPropertyViewItem> self(this);
     if (editable) {
         if (autoUpdates()) {
             dirty = false;
-            if (obj)
-                QUtil::setProperty(obj, itemName, toggled);
+            writeValue(toggled);
         } else {
             dirty = true;
             rare().heldValue = toggled;
         }
+        if (!self)
+            return true;
         QPropertyViewModelPrivate::valueChanged(model, this);
     }
-    Q_EMIT valueChanged(obj.data(), itemName);
+    announceChange();
     return true;
 }
 
@@ -878,6 +977,7 @@ void QPropertyViewItem::updateValue()
     QWidget* editor = d ? d->editor.data() : nullptr;
     if (!editor)
         return;
+    const QPropertyUndoRecorder::Change change(QPropertyViewModelPrivate::undoRecorder(model), this);
     const QUtil::PropInfo* info = propInfo();
     QPropertyViewEditorFactory* factory = editorFactoryFor();
     if (factory && d->factoryEditor) {
@@ -895,6 +995,11 @@ void QPropertyViewItem::updateValue()
         if (QUtil::userVariantFromString(value, getDefaultValue()))
             setEditorData(value);
     } else {
+        // A row of several objects takes a text only when the user changed it: an untouched
+        // line edit of a mixed row is empty, and would write the empty text to every object.
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (severalObjects && edit && !edit->isModified())
+            return;
         setEditorData(QVariant(getDefaultValue()));
     }
 }
@@ -902,8 +1007,11 @@ void QPropertyViewItem::updateValue()
 void QPropertyViewItem::setEditorData(const QVariant& value)
 {
     const QUtil::PropInfo* info = propInfo();
-    if (!info || !info->isWritable())
+    // A mixed row's editor offers no value until the user gives one.
+    if (!info || !info->isWritable() || (severalObjects && !value.isValid()))
         return;
+    // A host reacting to the write may delete the item.
+    const QPointer<QPropertyViewItem> self(this);
     if (QPropertyViewType* type = QPropertyViewMgr::instance()->getType(info->typeName())) {
         type->setEditorData(this, value);
     } else if (info->isEnumType()) {
@@ -915,7 +1023,8 @@ void QPropertyViewItem::setEditorData(const QVariant& value)
     }
     // No dataChanged here: a view answers it by loading the open editor through this very
     // function again. The view that edits repaints on valueChanged.
-    Q_EMIT valueChanged(obj.data(), itemName);
+    if (self)
+        announceChange();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -928,8 +1037,13 @@ bool QPropertyViewItem::paint(const QPropertyViewDelegate* delegate, QPainter* p
         return false;
     const QUtil::PropInfo* info = propInfo();
     const QString t = info ? info->typeName() : QString();
-    const QVariant value = data();
+    bool mixed = false;
+    const QVariant value = shownValue(mixed);
     const QPropertyViewDelegate::ItemState state{inside, dirty};
+    if (mixed) {
+        delegate->drawMixed(painter, option, info && !info->isEnumType() && t == BoolTypeName, index, state);
+        return true;
+    }
     if (QPropertyViewType* type = QPropertyViewMgr::instance()->getType(t)) {
         type->draw(this, delegate, painter, option, index, value, state);
         return true;
@@ -1004,7 +1118,7 @@ void QPropertyViewItem::addCommonType(QPropertyViewItemTableTip& table) const
 QString QPropertyViewItem::nameTip(bool html) const
 {
     const QString p = path(QStringLiteral("."), true, nullptr);
-    if (!html || !obj)
+    if (!html || !object())
         return p;
     QPropertyViewItemTableTip table;
     table.addRow(QStringLiteral("Property"), p);
@@ -1014,8 +1128,17 @@ QString QPropertyViewItem::nameTip(bool html) const
 
 QString QPropertyViewItem::valueTip(bool html) const
 {
-    if (!obj)
+    if (!object())
         return QString();
+    if (isMixed()) {
+        // The cell is empty: the plain form (what Copy takes) is too.
+        if (!html)
+            return QString();
+        QPropertyViewItemTableTip table;
+        table.addRow(QStringLiteral("Value"), PlivUiFoundation::translate(L"多个值"));
+        addCommonType(table);
+        return table.finish();
+    }
     const QString tip = calcTip();
     if (!html)
         return tip;

@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -36,6 +37,10 @@ class PropInfo;
  *
  * The object is watched: once it is destroyed the item shows an empty value and refuses edits.
  * While the model's auto update is off, edited values are held back ("dirty") until applyDirty().
+ *
+ * A row made by QPropertyViewModel::addObjects() shows the property of several objects: their
+ * common value, or none when they differ (isMixed()); edits go to every one of them. Objects
+ * destroyed meanwhile drop out of it.
  */
 class PLIVUIFOUNDATION_EXPORT QPropertyViewItem : public QObject
 {
@@ -79,7 +84,24 @@ public:
     /** Marks the visibility of this item and of every ancestor for recalculation. */
     void invalidateVisible();
 
-    QObject* object() const { return obj.data(); }
+    /** The object whose property is shown: for a row of several objects, the first live one. */
+    QObject* object() const
+    {
+        QObject* o = obj.data();
+        return o || !severalObjects ? o : firstLiveObject();
+    }
+    /**
+     * The live objects whose property the item shows: its object, or for a row made by
+     * QPropertyViewModel::addObjects() every one of them that is still alive.
+     */
+    QList<QObject*> objects() const;
+    /** Whether \a obj is one of the live objects the item shows. */
+    bool showsObject(const QObject* obj) const;
+    /**
+     * A row of several objects whose value texts differ: it shows no value (its value cell
+     * is empty and painted as mixed) unless it holds one back.
+     */
+    bool isMixed() const;
     /** An object whose property paths start at this item, or null. */
     QObject* root() const;
     void setRoot(QObject* object);
@@ -141,12 +163,17 @@ public:
     QString initStr() const;
     /**
      * Stores an edited value: refused (false) when not editable; held back (true) while the
-     * model's auto update is off; else written to the object (the write's result).
+     * model's auto update is off; else written to the object (the write's result). A row of
+     * several objects writes every live one (true when every one took it) and refuses the
+     * invalid value, which a mixed row has.
      */
     bool setData(const QVariant& value);
     /** Writes the held value to the object and clears the dirty flag. */
     bool applyDirty();
-    /** Toggles a writable bool property; false for anything else. */
+    /**
+     * Toggles a writable bool property; false for anything else. A row of several objects
+     * sets every one to the opposite of the shown value, to true when it is mixed.
+     */
     bool click();
     /** The property's declared type name; empty without live object or property. */
     QString typeName() const;
@@ -160,23 +187,36 @@ public:
     QWidget* createEditor(QWidget* parent);
     /** The value to load into an editor: data(), enumeration values as key names. */
     QVariant getEditorData() const;
-    /** Stores a value that came from an editor and announces valueChanged(). */
+    /**
+     * Stores a value that came from an editor and announces valueChanged(), once per object
+     * for a row of several objects (which ignores the invalid value of a mixed row).
+     */
     void setEditorData(const QVariant& value);
     /** Paints the value cell; false when the delegate must paint it itself. */
     bool paint(const QPropertyViewDelegate* delegate, QPainter* painter,
                const QStyleOptionViewItem& option, const QModelIndex& index);
     /** Tool tip of the name cell; \a html asks for the table form. */
     QString nameTip(bool html) const;
-    /** Tool tip of the value cell (empty without live object); \a html asks for the table form. */
+    /**
+     * Tool tip of the value cell (empty without live object); \a html asks for the table form.
+     * A mixed row's table says "多个值" ("Several values"); its plain form is empty.
+     */
     QString valueTip(bool html) const;
 
 Q_SIGNALS:
+    /** The value was edited through the item: once per object for a row of several objects. */
     void valueChanged(QObject* obj, QString name);
 
 private Q_SLOTS:
     void updateValue();
 
 private:
+    // Every write of a value to the objects, for one object or several, goes through here.
+    bool writeValue(const QVariant& value);
+    // valueChanged() for each object the item shows.
+    void announceChange();
+    QVariant shownValue(bool& mixed) const;
+    QObject* firstLiveObject() const;
     QWidget* createDefaultEdit(QWidget* parent, const QString& text);
     QWidget* createChoiceEdit(QWidget* parent, const QStringList& choices, const QString& text);
     QString getDefaultValue() const;
@@ -226,6 +266,7 @@ private:
     bool inside = false;
     bool dirty = false;
     bool livePending = false; // waiting in the model's live updates to be announced
+    bool severalObjects = false; // a row of several objects: d holds their record
     mutable bool visibleValid = false;
     mutable bool filtered = false;
     // Cached "hierarchically hidden". Whenever an ancestor's cache depends on it, it is valid.

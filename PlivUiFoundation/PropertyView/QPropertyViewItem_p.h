@@ -16,6 +16,7 @@
 
 class QPropertyViewEditorFactory;
 class QPropertyViewItem;
+class QPropertyViewSelection;
 class QWidget;
 
 /**
@@ -58,6 +59,9 @@ public:
     QPointer<QObject> rootObject;
     const QObject* rootKey = nullptr; // the root object last set, for the model's index
     bool factoryEditor = false;       // the last editor came from a factory, not from the fallbacks
+    // A row of several objects: the record they share, and the row's number in it.
+    QPropertyViewSelection* selection = nullptr;
+    int selectionIndex = -1;
     // The visible children while some child is hierarchically hidden.
     std::vector<QPropertyViewItem*> visible;
     // Children by name and by alias, each list in row order; kept once the children are many
@@ -74,6 +78,10 @@ public:
     static QString valueText(const QVariant& value);
     /** Whether \a item's value text differs from the one of its value at construction. */
     static bool valueTextChanged(const QPropertyViewItem* item);
+    /** Values of one plain type that are equal, and so are sure to have equal texts. */
+    static bool plainEqual(const QVariant& a, const QVariant& b);
+    /** \a item shows several objects (made by QPropertyViewModel::addObjects). */
+    static bool isSelectionRow(const QPropertyViewItem* item);
     /** Hints that \a item is about to be read. */
     static void prefetch(const QPropertyViewItem* item);
 

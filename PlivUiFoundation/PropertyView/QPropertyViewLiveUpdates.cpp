@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
 
 #include <QtCore/QObject>
 
@@ -62,6 +63,13 @@ void QPropertyViewLiveUpdates::setEnabled(bool on)
             QObject* obj = item->object();
             if (obj == it.key() && item->propertyRecord && item->propertyRecord->notifySignal >= 0)
                 watch(it.value(), obj, item->propertyRecord->notifySignal);
+        }
+        for (const QPropertyViewMembership& m : qAsConst(it->selections)) {
+            const QPropertyViewSelection::Member& member = m.selection->members()[size_t(m.position)];
+            if (QObject* obj = member.object.data()) {
+                for (int signal : m.selection->notifySignals(member.kind))
+                    watch(it.value(), obj, signal);
+            }
         }
     }
     if (!on) {
@@ -156,6 +164,11 @@ void QPropertyViewLiveUpdates::fired(int id)
     for (QPropertyViewItem* item = it->firstItem; item; item = item->nextOfObject) {
         if (item->object() == w.key && item->propertyRecord && item->propertyRecord->notifySignal == w.signal)
             markChanged(item);
+    }
+    for (const QPropertyViewMembership& m : it->selections) {
+        const QPropertyViewSelection::Member& member = m.selection->members()[size_t(m.position)];
+        if (member.object.data() == w.key)
+            m.selection->notified(member.kind, w.signal, [this](QPropertyViewItem* row) { markChanged(row); });
     }
 }
 

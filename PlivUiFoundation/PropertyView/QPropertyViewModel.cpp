@@ -5,12 +5,17 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewLiveUpdates_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtCore/QMetaProperty>
+#include <QtCore/QSet>
 #include <QtGui/QColor>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,7 +80,7 @@ void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
         } else {
             auto it = byObject.find(item->objectKey);
             it->firstItem = item->nextOfObject;
-            if (!it->firstItem) {
+            if (it->isEmpty()) {
                 live->unwatch(*it);
                 byObject.erase(it);
             }
@@ -84,6 +89,82 @@ void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
     }
     if (item->d)
         unindex(byRoot, item->d->rootKey, item);
+}
+
+QPropertyViewItem* QPropertyViewModelPrivate::makeSelectionRow(QPropertyViewModel* model, QPropertyViewItem* parent,
+                                                               QPropertyViewSelection* selection,
+                                                               std::vector<QMetaProperty> properties)
+{
+    const QString name = QString::fromLatin1(properties.front().name());
+    // Made without object, so that it is in no object's list: its objects find it through
+    // their memberships.
+    auto* item = new QPropertyViewItem(model, parent, nullptr, name);
+    QObject* first = selection->firstLive();
+    item->obj = first;
+    item->propertyRecord = property(first, name);
+    item->editable = std::all_of(properties.begin(), properties.end(),
+                                 [](const QMetaProperty& p) { return p.isWritable(); });
+    QPropertyViewItemPrivate& extra = item->rare();
+    extra.selection = selection;
+    extra.selectionIndex = selection->addRow(item, std::move(properties));
+    item->severalObjects = true;
+    item->initialValue = item->data();
+    return item;
+}
+
+void QPropertyViewModelPrivate::selectionCreated(QPropertyViewSelection* selection)
+{
+    const std::vector<QPropertyViewSelection::Member>& members = selection->members();
+    std::vector<std::vector<int>> signalsOf;
+    for (int kind = 0; kind < int(selection->classes().size()); ++kind)
+        signalsOf.push_back(selection->notifySignals(kind));
+    for (int position = 0; position < int(members.size()); ++position) {
+        const QPropertyViewSelection::Member& member = members[size_t(position)];
+        QObject* obj = member.object.data();
+        if (!obj)
+            continue;
+        QPropertyViewObjectEntry& entry = byObject[member.key];
+        entry.selections.append(QPropertyViewMembership{selection, position});
+        if (live->isEnabled()) {
+            for (int signal : signalsOf[size_t(member.kind)])
+                live->watch(entry, obj, signal);
+        }
+    }
+}
+
+void QPropertyViewModelPrivate::selectionDestroyed(QPropertyViewSelection* selection)
+{
+    const std::vector<QPropertyViewSelection::Member>& members = selection->members();
+    for (int position = 0; position < int(members.size()); ++position) {
+        auto it = byObject.find(members[size_t(position)].key);
+        if (it == byObject.end())
+            continue;
+        QVarLengthArray<QPropertyViewMembership, 1>& list = it->selections;
+        for (int i = 0; i < list.size(); ++i) {
+            if (list[i].selection == selection && list[i].position == position) {
+                list.remove(i);
+                break;
+            }
+        }
+        if (it->isEmpty()) {
+            live->unwatch(*it);
+            byObject.erase(it);
+        }
+    }
+}
+
+bool QPropertyViewModelPrivate::selectionShows(const QPropertyViewModel* model,
+                                               const QPropertyViewSelection* selection, const QObject* obj)
+{
+    const QPropertyViewModelPrivate& d = *model->d;
+    auto it = d.byObject.constFind(obj);
+    if (it == d.byObject.constEnd())
+        return false;
+    for (const QPropertyViewMembership& m : it->selections) {
+        if (m.selection == selection && selection->members()[size_t(m.position)].object.data() == obj)
+            return true;
+    }
+    return false;
 }
 
 void QPropertyViewModelPrivate::rootChanged(QPropertyViewItem* item, const QObject* root)
@@ -107,6 +188,11 @@ void QPropertyViewModelPrivate::unindex(QHash<const QObject*, QSet<QPropertyView
     it.value().remove(item);
     if (it.value().isEmpty())
         index.erase(it);
+}
+
+QPropertyUndoRecorder* QPropertyViewModelPrivate::undoRecorder(const QPropertyViewModel* model)
+{
+    return model && model->tree ? model->tree->undoRecorder() : nullptr;
 }
 
 void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropertyViewItem* item)
@@ -148,7 +234,21 @@ void QPropertyViewModelPrivate::settle(QPropertyViewModel* model)
     if (d.changeDepth > 0 || d.batchDepth > 0 || !d.resetOpen)
         return;
     d.resetOpen = false;
+    // Taken first: a receiver of the reset may delete the model, which then lets go of the
+    // items it made (they no longer reach it).
+    const std::vector<QPropertyViewItem*> retired = std::exchange(d.retired, {});
     model->endResetModel();
+    // Views have let go of everything they knew.
+    for (QPropertyViewItem* item : retired)
+        delete item;
+}
+
+void QPropertyViewModelPrivate::dispose(QPropertyViewModel* model, QPropertyViewItem* item)
+{
+    if (model && model->d->resetOpen)
+        model->d->retired.push_back(item);
+    else
+        delete item;
 }
 
 QPropertyViewModelChange::QPropertyViewModelChange(QPropertyViewModel* model, bool active)
@@ -186,6 +286,8 @@ QPropertyViewModel::~QPropertyViewModel()
     // Dropping the connections at once is cheaper than one by one with each item.
     d->live->setEnabled(false);
     delete rootItem;
+    for (QPropertyViewItem* item : std::exchange(d->retired, {}))
+        delete item;
     rootItem = nullptr;
     // Items made for this model but never added outlive it: they must not call back.
     d->liveItems.forEach([](const void* address) {
@@ -285,7 +387,9 @@ bool QPropertyViewModel::setData(const QModelIndex& index, const QVariant& value
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
     static_cast<QPropertyViewItem*>(index.internalPointer())->setData(value);
-    Q_EMIT dataChanged(index, index);
+    // Inside a reset (a batch that changed the tree) the reset tells views about it.
+    if (!QPropertyViewModelPrivate::inReset(this))
+        Q_EMIT dataChanged(index, index);
     return true;
 }
 
@@ -573,9 +677,16 @@ QPropertyViewItem* QPropertyViewModel::findObjectItem(const QObject* obj) const
                 consider(c, 0);
         }
     }
-    for (QPropertyViewItem* c = d->byObject.value(obj).firstItem; c; c = c->nextOfObject) {
-        if (c->object() == obj)
-            consider(c, 1);
+    auto entry = d->byObject.constFind(obj);
+    if (entry != d->byObject.constEnd()) {
+        for (QPropertyViewItem* c = entry->firstItem; c; c = c->nextOfObject) {
+            if (c->object() == obj)
+                consider(c, 1);
+        }
+        for (const QPropertyViewMembership& m : entry->selections) {
+            if (m.selection->members()[size_t(m.position)].object.data() == obj)
+                m.selection->forEachRow([&](QPropertyViewItem* row) { consider(row, 1); });
+        }
     }
     if (!best)
         return nullptr;
@@ -595,18 +706,84 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
     QPropertyViewItem* newTop = nullptr;
     QPropertyViewItem* parent = buildingParent(path, attachTo, newTop);
     auto* item = new QPropertyViewItem(this, parent, obj, name);
-    // The same signal-to-signal connection as by signature strings, with the two signals'
-    // indexes looked up once: parsing, normalising and comparing the signatures again for
-    // every one of possibly many thousands of items cost more than making the item.
-    static const int itemChanged = QMetaMethod::fromSignal(&QPropertyViewItem::valueChanged).methodIndex();
-    static const int modelChanged = QMetaMethod::fromSignal(&QPropertyViewModel::valueChanged).methodIndex();
-    QMetaObject::connect(item, itemChanged, this, modelChanged, Qt::AutoConnection);
+    forwardChanges(item);
     parent->addChild(item);
     if (!alias.isEmpty())
         item->setAlias(alias);
     if (newTop)
         attachTo->addChild(newTop);
     return item;
+}
+
+namespace {
+
+// The objects without nulls and repeats, in the order given.
+std::vector<QObject*> distinctObjects(const QList<QObject*>& objects)
+{
+    std::vector<QObject*> members;
+    members.reserve(size_t(objects.size()));
+    for (QObject* obj : objects) {
+        if (obj)
+            members.push_back(obj);
+    }
+    // Repeats are rare: a sorted copy tells whether there are any, cheaper than a set of all.
+    std::vector<QObject*> sorted(members);
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end())
+        return members;
+    QSet<const QObject*> seen;
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [&seen](QObject* obj) {
+                                     if (seen.contains(obj))
+                                         return true;
+                                     seen.insert(obj);
+                                     return false;
+                                 }),
+                  members.end());
+    return members;
+}
+
+} // namespace
+
+void QPropertyViewModel::forwardChanges(QPropertyViewItem* item)
+{
+    // The same signal-to-signal connection as by signature strings, with the two signals'
+    // indexes looked up once: parsing, normalising and comparing the signatures again for
+    // every one of possibly many thousands of items cost more than making the item.
+    static const int itemChanged = QMetaMethod::fromSignal(&QPropertyViewItem::valueChanged).methodIndex();
+    static const int modelChanged = QMetaMethod::fromSignal(&QPropertyViewModel::valueChanged).methodIndex();
+    QMetaObject::connect(item, itemChanged, this, modelChanged, Qt::AutoConnection);
+}
+
+int QPropertyViewModel::addObjects(const QString& path, const QList<QObject*>& objects, bool inherited)
+{
+    const std::vector<QObject*> members = distinctObjects(objects);
+    std::vector<const QMetaObject*> classes;
+    for (QObject* obj : members) {
+        const QMetaObject* meta = obj->metaObject();
+        if (std::find(classes.begin(), classes.end(), meta) == classes.end())
+            classes.push_back(meta);
+    }
+    if (members.size() < 2)
+        return members.empty() ? 0 : addObject(path, members.front(), inherited);
+    std::vector<std::vector<QMetaProperty>> common = QPropertyViewSelection::commonProperties(classes, inherited);
+    if (common.empty())
+        return 0;
+    QPropertyViewBatch batch(this);
+    QPropertyViewModelChange change(this);
+    auto* selection = new QPropertyViewSelection(members, classes);
+    QPropertyViewItem* attachTo = nullptr;
+    QPropertyViewItem* newTop = nullptr;
+    QPropertyViewItem* parent = buildingParent(path, attachTo, newTop);
+    for (std::vector<QMetaProperty>& properties : common) {
+        QPropertyViewItem* row = d->makeSelectionRow(this, parent, selection, std::move(properties));
+        forwardChanges(row);
+        parent->addChild(row);
+    }
+    if (newTop)
+        attachTo->addChild(newTop);
+    d->selectionCreated(selection);
+    return int(common.size());
 }
 
 int QPropertyViewModel::addObject(const QString& path, QObject* obj, bool inherited)
@@ -727,7 +904,7 @@ void QPropertyViewModel::objectNames(const QObject* obj, QStringList& names, boo
 void QPropertyViewModel::itemNames(const QPropertyViewItem* top, const QPropertyViewItem* item, const QObject* obj,
                                    QStringList& names, bool all) const
 {
-    if (item != top && item->object() && item->object() != obj)
+    if (item != top && item->object() && !item->showsObject(obj))
         return;
     const std::vector<QPropertyViewItem*>& list = itemChildren(const_cast<QPropertyViewItem*>(item), all);
     if (!list.empty()) {
@@ -787,8 +964,8 @@ void QPropertyViewModel::endBatch()
 void QPropertyViewModel::clear()
 {
     QPropertyViewModelChange change(this, d->batchDepth == 0 || (rootItem && rootItem->numChildren() > 0));
-    delete rootItem;
-    rootItem = nullptr;
+    if (rootItem)
+        QPropertyViewModelPrivate::dispose(this, std::exchange(rootItem, nullptr));
 }
 
 void QPropertyViewModel::reset()
@@ -798,6 +975,8 @@ void QPropertyViewModel::reset()
 
 void QPropertyViewModel::refresh()
 {
+    // Rows of several objects read their objects again.
+    ++d->generation;
     // Inside a reset the views will ask for everything anyway.
     if (QPropertyViewModelPrivate::inReset(this))
         return;
@@ -838,11 +1017,19 @@ void QPropertyViewModel::updateDirty()
 {
     std::vector<QPropertyViewItem*> dirtyItems;
     getDirtyItems(root(), dirtyItems);
-    for (QPropertyViewItem* it : dirtyItems)
-        it->applyDirty();
+    // The values written together are undone together.
+    const QPropertyUndoRecorder::Change change(QPropertyViewModelPrivate::undoRecorder(this), dirtyItems);
+    // A host reacting to one write may delete rows (clear the view, say).
+    const std::vector<QPointer<QPropertyViewItem>> guarded(dirtyItems.begin(), dirtyItems.end());
+    for (QPropertyViewItem* it : guarded) {
+        if (it)
+            it->applyDirty();
+    }
     // The held values were shown on a marked background; let views repaint the rows.
-    for (QPropertyViewItem* it : dirtyItems)
-        QPropertyViewModelPrivate::valueChanged(this, it);
+    for (QPropertyViewItem* it : guarded) {
+        if (it)
+            QPropertyViewModelPrivate::valueChanged(this, it);
+    }
 }
 
 void QPropertyViewModel::getDirtyItems(QPropertyViewItem* item, std::vector<QPropertyViewItem*>& items) const
@@ -881,7 +1068,7 @@ void QPropertyViewModel::getChangedItemNameValues(const QPropertyViewItem* top, 
         // An item without children has no visible ones either: leaves skip the visibility rule.
         if (c->numChildren() > 0 && numItemChildren(const_cast<QPropertyViewItem*>(c), false) > 0) {
             getChangedItemNameValues(top, obj, c, values, tcl);
-        } else if (c->isEditable() && (!obj || c->object() == obj) && QPropertyViewItemPrivate::valueTextChanged(c)) {
+        } else if (c->isEditable() && (!obj || c->showsObject(obj)) && QPropertyViewItemPrivate::valueTextChanged(c)) {
             addNameValue(top, c, values, tcl);
         }
     }

@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -84,6 +85,23 @@ public:
      */
     int addObject(const QString& path, QObject* obj, bool inherited = false);
     /**
+     * Shows a selection: one row per property that every object of \a objects declares with
+     * the same name and type (the whole class chains with \a inherited), in the first object's
+     * declaration order, below the building path \a path, all in one batch; returns the
+     * number of rows. Null and repeated objects are left out; a single object is added as by
+     * addObject().
+     *
+     * A row shows the objects' common value when their value texts are equal; otherwise its
+     * value cell is empty and painted as mixed, and its tool tip says "多个值" ("Several
+     * values"). Editing a row writes every live object, with one valueChanged(obj, name) per
+     * object; with auto update off the value is held back for all of them until updateDirty().
+     * Objects destroyed meanwhile drop out of the rows; the NOTIFY signals of all of them keep
+     * the rows live. propertyItem(), objectNames() and the tree's selectObject() find the rows
+     * through any of their objects. A row remembers its value until a NOTIFY signal, an edit
+     * through the row or refresh() tells it to read the objects again.
+     */
+    int addObjects(const QString& path, const QList<QObject*>& objects, bool inherited = false);
+    /**
      * Marks the group item at the building path \a path (made when missing, which resets the
      * model) as \a obj's base.
      */
@@ -113,9 +131,11 @@ public:
      * batch, and nothing when nothing did. Batches nest.
      *
      * The first change inside a batch begins the reset (views hear modelAboutToBeReset and
-     * stop trusting what they know), so views never see rows that disagree with the model;
-     * until the batch ends, do not ask views to expand, select or scroll to items. Value
-     * changes announced while the tree is unchanged still reach views at once.
+     * stop trusting what they know), so views never see rows that disagree with the model.
+     * A view that paints meanwhile (a host processing events inside its batch) draws what it
+     * knew: items removed inside the batch are deleted only when it ends. The tree does not
+     * expand, select, scroll to or edit items until then. Value changes announced while the
+     * tree is unchanged still reach views at once.
      *
      * QPropertyViewBatch pairs the two calls for a scope.
      */
@@ -128,7 +148,10 @@ public:
     void clear();
     /** Tells views to drop everything and ask again. */
     void reset();
-    /** Tells views that the top-level rows may have changed. */
+    /**
+     * Tells views that the top-level rows may have changed; rows of several objects read
+     * their objects again.
+     */
     void refresh();
     void setTree(QPropertyViewTree* tree);
     bool isShowHidden() const { return showHidden; }
@@ -193,6 +216,7 @@ private:
     void addNameValue(const QPropertyViewItem* top, const QPropertyViewItem* item,
                       std::map<QString, QVariant>& values, bool tcl) const;
     bool listsAll(bool all) const { return all || showHidden; }
+    void forwardChanges(QPropertyViewItem* item);
     int rowOf(const QPropertyViewItem* item) const;
     QPropertyViewItem* buildingParent(const QString& path, QPropertyViewItem*& attachTo,
                                       QPropertyViewItem*& newTop);

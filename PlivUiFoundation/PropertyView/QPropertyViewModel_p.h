@@ -6,27 +6,42 @@
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QMetaProperty>
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QVarLengthArray>
 
 #include <memory>
 #include <vector>
 
 class QMetaObject;
 class QObject;
+class QPropertyUndoRecorder;
 class QPropertyViewItem;
 class QPropertyViewItemProperty;
 class QPropertyViewLiveUpdates;
 class QPropertyViewModel;
+class QPropertyViewSelection;
+
+/** An object's place in the record of a row of several objects. */
+struct QPropertyViewMembership
+{
+    QPropertyViewSelection* selection;
+    int position; // in the record's members
+};
 
 /** What the model keeps for one object it shows. */
 struct QPropertyViewObjectEntry
 {
-    QPropertyViewItem* firstItem = nullptr; // the items made for it, a list through the items
-    int firstWatch = -1;                    // its live connections, a list through the watches
-    QPointer<QObject> watched;              // the object those connections were made on
+    QPropertyViewItem* firstItem = nullptr;     // the items made for it, a list through the items
+    // The rows of several objects it is one of: nearly always one, kept in place.
+    QVarLengthArray<QPropertyViewMembership, 1> selections;
+    int firstWatch = -1;                        // its live connections, a list through the watches
+    QPointer<QObject> watched;                  // the object those connections were made on
+
+    bool isEmpty() const { return !firstItem && selections.isEmpty(); }
 };
 
 class QPropertyViewModelPrivate
@@ -63,6 +78,11 @@ public:
     int batchDepth = 0;
     // A reset has begun (views were told) and not yet ended.
     bool resetOpen = false;
+    // Counts the refreshes: values that rows of several objects keep are as old as this.
+    quint64 generation = 1;
+    // Items taken out of the tree while views are between the two halves of a reset: views
+    // still paint what they knew, so the items go only once the reset has ended.
+    std::vector<QPropertyViewItem*> retired;
     // Property metadata shared by all items showing the same property of the same class; a
     // null record for a name the class does not have. Each record holds one reference here.
     QHash<QPair<const QMetaObject*, QString>, const QPropertyViewItemProperty*> properties;
@@ -75,6 +95,18 @@ public:
 
     void itemCreated(QPropertyViewItem* item);
     void itemDestroyed(QPropertyViewItem* item);
+    /** A row of \a selection showing \a properties (one per class), not yet linked below \a parent. */
+    QPropertyViewItem* makeSelectionRow(QPropertyViewModel* model, QPropertyViewItem* parent,
+                                        QPropertyViewSelection* selection, std::vector<QMetaProperty> properties);
+    /** Enters the objects of a new record in their entries and connects their signals. */
+    void selectionCreated(QPropertyViewSelection* selection);
+    /** The record's last row is being deleted: its objects leave their entries. */
+    void selectionDestroyed(QPropertyViewSelection* selection);
+    /** Connects the NOTIFY signals of \a selection's rows on the object at \a position. */
+    void watchMember(QPropertyViewSelection* selection, int position, QPropertyViewObjectEntry& entry);
+    static bool selectionShows(const QPropertyViewModel* model, const QPropertyViewSelection* selection,
+                               const QObject* obj);
+    static quint64 valueGeneration(const QPropertyViewModel* model) { return model ? model->d->generation : 0; }
     void rootChanged(QPropertyViewItem* item, const QObject* root);
     static void unindex(QHash<const QObject*, QSet<QPropertyViewItem*>>& index, const QObject* key,
                         QPropertyViewItem* item);
@@ -84,10 +116,14 @@ public:
 
     /** Tells views that the value (and held-back state) of \a item changed. */
     static void valueChanged(QPropertyViewModel* model, QPropertyViewItem* item);
+    /** What records the edits of the model's tree as undo commands, or null. */
+    static QPropertyUndoRecorder* undoRecorder(const QPropertyViewModel* model);
     static void beginChange(QPropertyViewModel* model);
     static void endChange(QPropertyViewModel* model);
     /** Ends the open reset once neither a change nor a batch holds it. */
     static void settle(QPropertyViewModel* model);
+    /** Deletes \a item (already unlinked), or keeps it until the open reset has ended. */
+    static void dispose(QPropertyViewModel* model, QPropertyViewItem* item);
     /** Views are between the two halves of a reset: single announcements would mislead them. */
     static bool inReset(const QPropertyViewModel* model) { return model->d->resetOpen; }
     /** Live rows are being announced: views are to leave open editors as they are. */

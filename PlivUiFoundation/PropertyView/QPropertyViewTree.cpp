@@ -5,6 +5,8 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QCursor>
@@ -71,6 +73,7 @@ void QPropertyViewTree::setPropertyModel(QPropertyViewModel* newModel)
         disconnect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this,
                    SIGNAL(valueChanged(QObject*, const QString&)));
         disconnect(propModel, SIGNAL(valueChanged(QObject*, const QString&)), this, SLOT(redraw()));
+        disconnect(resetConnection);
         propModel->setTree(nullptr);
     }
     propModel = newModel;
@@ -87,6 +90,18 @@ void QPropertyViewTree::attachModel()
     propModel->setTree(this);
     filterProxy->setSourceModel(propModel);
     setModel(filterProxy);
+    // After the filter's own handling of the reset, which it connected first.
+    resetConnection = connect(propModel, &QAbstractItemModel::modelReset, this, &QPropertyViewTree::applyPendingFilter);
+}
+
+void QPropertyViewTree::setUndoStack(QUndoStack* stack)
+{
+    QPropertyUndoRecorder::setStack(undo, stack);
+}
+
+QUndoStack* QPropertyViewTree::undoStack() const
+{
+    return QPropertyUndoRecorder::stackOf(undo.get());
 }
 
 void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QString& name,
@@ -99,6 +114,11 @@ void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QSt
 int QPropertyViewTree::addObject(const QString& path, QObject* obj, bool inherited)
 {
     return propModel ? propModel->addObject(path, obj, inherited) : 0;
+}
+
+int QPropertyViewTree::addObjects(const QString& path, const QList<QObject*>& objects, bool inherited)
+{
+    return propModel ? propModel->addObjects(path, objects, inherited) : 0;
 }
 
 void QPropertyViewTree::clear()
@@ -162,7 +182,21 @@ void QPropertyViewTree::setLiveUpdate(bool on)
 
 void QPropertyViewTree::setFilter(const QString& filter)
 {
+    // Inside a batch that changed the tree, the filter would sort rows the view no longer
+    // has; it applies once the batch's reset is over.
+    if (propModel && QPropertyViewModelPrivate::inReset(propModel)) {
+        pendingFilter = filter;
+        filterPending = true;
+        return;
+    }
+    filterPending = false;
     filterProxy->setFilter(filter);
+}
+
+void QPropertyViewTree::applyPendingFilter()
+{
+    if (filterPending)
+        setFilter(pendingFilter);
 }
 
 QPropertyViewItem* QPropertyViewTree::getModelItem(const QModelIndex& index, bool mapped) const
@@ -191,7 +225,10 @@ QPropertyViewItem* QPropertyViewTree::getModelItem(const QModelIndex& index, boo
 QModelIndex QPropertyViewTree::indexFromItem(QPropertyViewItem* item, int column,
                                              bool mapped) const
 {
-    if (!propModel || !item)
+    // Inside a batch that changed the tree, the view knows the rows of before: expanding,
+    // selecting, scrolling or editing them now would mix the two, and the reset at the end of
+    // the batch starts the view over anyway.
+    if (!propModel || !item || QPropertyViewModelPrivate::inReset(propModel))
         return QModelIndex();
     const QModelIndex source = propModel->indexFromItem(item, column);
     if (!source.isValid() || !mapped)
@@ -324,7 +361,7 @@ bool QPropertyViewTree::selectObject(QPropertyViewItem* item, const QObject* obj
 {
     if (!item || !obj)
         return false;
-    if (item->object() == obj && item->parent()) {
+    if (item->showsObject(obj) && item->parent()) {
         selectItem(item->parent(), true);
         return true;
     }
@@ -340,7 +377,7 @@ void QPropertyViewTree::selectObject(const QObject* obj)
     if (!propModel || !obj)
         return;
     for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false)) {
-        if (top->object() == obj) {
+        if (top->showsObject(obj)) {
             selectItem(top->parent(), true);
             return;
         }

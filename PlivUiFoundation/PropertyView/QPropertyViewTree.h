@@ -13,13 +13,16 @@
 #include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QTreeView>
 
+#include <memory>
 #include <vector>
 
 class QMenu;
+class QUndoStack;
 class QPropertyViewDelegate;
 class QPropertyViewFilter;
 class QPropertyViewItem;
 class QPropertyViewModel;
+class QPropertyViewUndoRecorder;
 
 /**
  * A tree that shows and edits chosen Qt properties of any number of objects.
@@ -55,8 +58,18 @@ public:
                      const QString& alias = QString());
     /** The model's addObject(): every readable property of obj, in one reset; the count added. */
     int addObject(const QString& path, QObject* obj, bool inherited = false);
+    /**
+     * The model's addObjects(): the common properties of a selection of objects, one row
+     * each, in one reset; the number of rows.
+     */
+    int addObjects(const QString& path, const QList<QObject*>& objects, bool inherited = false);
     void clear();
-    /** The model's beginBatch(): changes up to the matching endBatch() reset the model once. */
+    /**
+     * The model's beginBatch(): changes up to the matching endBatch() reset the model once.
+     * Once the tree has changed inside the batch, expanding, selecting, scrolling to and
+     * editing items do nothing until the batch ends (the reset then collapses the view
+     * anyway), and setFilter() takes effect after it.
+     */
     void beginBatch();
     /** The model's endBatch(). */
     void endBatch();
@@ -73,6 +86,22 @@ public:
     bool isLiveUpdate() const;
     void setLiveUpdate(bool on);
 
+    /**
+     * Puts every value change made through the view onto \a stack as one command: an editor's
+     * session (all it writes while open is one change, from the values before it opened), a
+     * click toggle, a write to a row of several objects (one command for all of them), and the
+     * held values one updateDirty() writes (one command for all of them; a held value is
+     * recorded when it is written, not when it is held). A change that leaves the values as
+     * they were pushes nothing; values set by the caller are not recorded. Undo and redo write
+     * with QUtil::setProperty and the row then emits valueChanged, as for an edit. Commands of
+     * rows since deleted (clear(), removeProperties()) or of objects since destroyed do nothing
+     * and go obsolete. The stack stays the caller's: when it is destroyed, or with null,
+     * nothing is recorded.
+     */
+    void setUndoStack(QUndoStack* stack);
+    /** The stack set with setUndoStack(), or null. */
+    QUndoStack* undoStack() const;
+
     /** The item of a proxy index (mapped true) or of a model index (mapped false). */
     QPropertyViewItem* getModelItem(const QModelIndex& index, bool mapped) const;
 
@@ -88,10 +117,13 @@ public:
 
     /** Adds item's name cell to the selection when select is true; false does nothing. */
     void selectItem(QPropertyViewItem* item, bool select);
-    /** Selects the row holding the first property item shown for obj. */
+    /** Selects the row holding the first property item shown for obj (also as one of several). */
     void selectObject(const QObject* obj);
     void deselectAllObjects();
-    /** Appends one object per selected cell (reached through first children). */
+    /**
+     * Appends one object per selected cell (reached through first children); a row of
+     * several objects gives its first live one.
+     */
     void getSelectedObjects(std::vector<QObject*>& objects);
     bool setCurrentProperty(QObject* obj, const QString& name);
 
@@ -177,12 +209,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class QPropertyViewDelegate;
+    friend class QPropertyViewModelPrivate;
+
     void attachModel();
+    // Null while no stack is set.
+    QPropertyViewUndoRecorder* undoRecorder() const { return undo.get(); }
     void writeHeldValues();
     void setItemExpanded(QPropertyViewItem* item, bool expanded);
     void setItemTreeExpanded(QPropertyViewItem* item, bool expanded);
     void setAllExpanded(QPropertyViewItem* item, bool expanded);
     void setExpandedBelow(QPropertyViewItem* item, bool expanded);
+    void applyPendingFilter();
 
     QPropertyViewModel* propModel;
     QPropertyViewFilter* filterProxy;
@@ -195,6 +233,10 @@ private:
     QPersistentModelIndex mouseInd;
     QPointer<QPropertyViewItem> contextItem; // items are deleted by model resets
     QPoint menuPos;
+    QMetaObject::Connection resetConnection;
+    QString pendingFilter; // set inside a batch that changed the tree, applied after it
+    bool filterPending = false;
+    std::unique_ptr<QPropertyViewUndoRecorder> undo;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWTREE_H

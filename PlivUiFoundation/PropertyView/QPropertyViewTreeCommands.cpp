@@ -7,6 +7,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
@@ -278,7 +279,12 @@ void QPropertyViewTree::itemClickedSlot(const QModelIndex& index)
     const QPointer<QPropertyViewItem> item = getModelItem(index, true);
     if (!item)
         return;
-    if (index.column() == 1 && item->click())
+    bool toggled = false;
+    if (index.column() == 1) {
+        const QPropertyUndoRecorder::Change change(undoRecorder(), item);
+        toggled = item->click();
+    }
+    if (toggled)
         update(index);
     if (!item)
         return;

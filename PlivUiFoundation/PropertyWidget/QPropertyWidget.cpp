@@ -68,6 +68,16 @@ QPropertyWidgetView* QPropertyWidget::view() const
     return m_view;
 }
 
+void QPropertyWidget::setUndoStack(QUndoStack* stack)
+{
+    m_view->setUndoStack(stack);
+}
+
+QUndoStack* QPropertyWidget::undoStack() const
+{
+    return m_view->undoStack();
+}
+
 void QPropertyWidget::onCurrentRowChanged(const QModelIndex& current, const QModelIndex&)
 {
     const QPropertyWidgetItem* item = m_view->getModelItem(current);

@@ -9,6 +9,7 @@
 
 class QModelIndex;
 class QTextEdit;
+class QUndoStack;
 class QVBoxLayout;
 class QPropertyWidgetItem;
 class QPropertyWidgetView;
@@ -29,6 +30,9 @@ public:
     void resetContent();
     /// The grid, for everything else (items, findItem, its signals).
     QPropertyWidgetView* view() const;
+    /// See QPropertyWidgetView::setUndoStack().
+    void setUndoStack(QUndoStack* stack);
+    QUndoStack* undoStack() const;
 
 Q_SIGNALS:
     /// Re-emits the view's valueChanged.

@@ -1,6 +1,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetDelegate_p.h"
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
 #include <QtGui/QPainter>
@@ -56,6 +57,8 @@ QWidget* QPropertyWidgetDelegate::createEditor(QWidget* parent, const QStyleOpti
     editor->updateGeometry();
     if (QLayout* layout = editor->layout())
         layout->invalidate();
+    if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
+        undo->editorOpened(item, editor);
     return editor;
 }
 
@@ -68,8 +71,11 @@ void QPropertyWidgetDelegate::setEditorData(QWidget* editor, const QModelIndex& 
 void QPropertyWidgetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                            const QModelIndex& index) const
 {
-    if (QPropertyWidgetItem* item = valueItem(index))
-        model->setData(index, item->editorData(editor), Qt::EditRole);
+    QPropertyWidgetItem* item = valueItem(index);
+    if (!item)
+        return;
+    const QPropertyUndoRecorder::Change change(view->undoRecorder(), item);
+    model->setData(index, item->editorData(editor), Qt::EditRole);
 }
 
 void QPropertyWidgetDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -77,4 +83,11 @@ void QPropertyWidgetDelegate::updateEditorGeometry(QWidget* editor, const QStyle
 {
     if (index.column() == ValueColumn)
         editor->setGeometry(option.rect);
+}
+
+void QPropertyWidgetDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
+        undo->editorClosed(editor);
+    QItemDelegate::destroyEditor(editor, index);
 }

@@ -3,6 +3,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetDelegate_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetUndoRecorder_p.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtGui/QMouseEvent>
@@ -27,6 +28,16 @@ QPropertyWidgetView::QPropertyWidgetView(QWidget* parent)
 QPropertyWidgetView::~QPropertyWidgetView()
 {
     delete m_model;
+}
+
+void QPropertyWidgetView::setUndoStack(QUndoStack* stack)
+{
+    QPropertyUndoRecorder::setStack(m_undo, stack);
+}
+
+QUndoStack* QPropertyWidgetView::undoStack() const
+{
+    return QPropertyUndoRecorder::stackOf(m_undo.get());
 }
 
 QPropertyWidgetItem* QPropertyWidgetView::addCategory(const QString& caption, QPropertyWidgetItem* item)
@@ -78,7 +89,11 @@ void QPropertyWidgetView::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
     if (!target.isValid())
         return;
-    getModelItem(target)->leftButtonDown(event->pos());
+    QPropertyWidgetItem* pressed = getModelItem(target);
+    {
+        const QPropertyUndoRecorder::Change change(undoRecorder(), pressed);
+        pressed->leftButtonDown(event->pos());
+    }
     if (target.isValid())
         edit(target, QAbstractItemView::AllEditTriggers, nullptr);
 }

@@ -8,9 +8,13 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTreeView>
 
+#include <memory>
+
+class QUndoStack;
 class QPropertyWidgetDelegate;
 class QPropertyWidgetItem;
 class QPropertyWidgetModel;
+class QPropertyWidgetUndoRecorder;
 
 /// The tree view of a property grid: two columns, Name and Value, over categories and the
 /// items beneath them. It owns the grid's model and delegate. A single left click on the value
@@ -37,6 +41,17 @@ public:
     /// Removes and deletes every item.
     void resetContent();
 
+    /// Puts every value change made through the view onto @p stack as one command: an
+    /// editor's commit (all the commits of one editor count as one change, from the value
+    /// before the editor opened) and a click on a value cell. A change that leaves the value
+    /// as it was pushes nothing; values set by the caller are not recorded. Undo and redo
+    /// write the value with the item's setValue(), so valueChanged is emitted as for an edit.
+    /// Commands of items since deleted (also by resetContent()) do nothing and go obsolete.
+    /// The stack stays the caller's: when it is destroyed, recording stops. Null stops it too.
+    void setUndoStack(QUndoStack* stack);
+    /// The stack set with setUndoStack(), or null.
+    QUndoStack* undoStack() const;
+
 Q_SIGNALS:
     /// Emitted by an item whose value changed.
     void valueChanged(QPropertyWidgetItem* pItem, const QVariant& value);
@@ -55,9 +70,12 @@ private:
     friend class QPropertyWidgetItem;
 
     bool hasInplaceButtonReceivers() const;
+    // Null while no stack is set.
+    QPropertyWidgetUndoRecorder* undoRecorder() const { return m_undo.get(); }
 
     QPropertyWidgetModel* m_model;
     QPropertyWidgetDelegate* m_delegate;
+    std::unique_ptr<QPropertyWidgetUndoRecorder> m_undo;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETVIEW_H

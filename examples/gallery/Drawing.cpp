@@ -99,52 +99,53 @@ DrawingEntity::DrawingEntity(const QString& name, QObject* parent)
 }
 
 template <typename T>
-void DrawingEntity::assign(T& field, const T& value)
+void DrawingEntity::assign(T& field, const T& value, void (DrawingEntity::*signal)())
 {
     if (field != value) {
         field = value;
+        emit (this->*signal)();
         emit changed();
     }
 }
 
 void DrawingEntity::setGeometry(const QRect& geometry)
 {
-    assign(m_geometry, geometry.normalized());
+    assign(m_geometry, geometry.normalized(), &DrawingEntity::geometryChanged);
 }
 
 void DrawingEntity::setRotation(double degrees)
 {
-    assign(m_rotation, std::fmod(degrees, 360.0));
+    assign(m_rotation, std::fmod(degrees, 360.0), &DrawingEntity::styleChanged);
 }
 
 void DrawingEntity::setColor(const QColor& color)
 {
-    assign(m_color, color);
+    assign(m_color, color, &DrawingEntity::styleChanged);
 }
 
 void DrawingEntity::setLineType(const QString& lineType)
 {
-    assign(m_lineType, lineType);
+    assign(m_lineType, lineType, &DrawingEntity::styleChanged);
 }
 
 void DrawingEntity::setLineWeight(int weight)
 {
-    assign(m_lineWeight, weight);
+    assign(m_lineWeight, weight, &DrawingEntity::styleChanged);
 }
 
 void DrawingEntity::setShape(Shape shape)
 {
-    assign(m_shape, shape);
+    assign(m_shape, shape, &DrawingEntity::styleChanged);
 }
 
 void DrawingEntity::setMarkers(Markers markers)
 {
-    assign(m_markers, markers);
+    assign(m_markers, markers, &DrawingEntity::styleChanged);
 }
 
 void DrawingEntity::setFilled(bool filled)
 {
-    assign(m_filled, filled);
+    assign(m_filled, filled, &DrawingEntity::styleChanged);
 }
 
 void DrawingEntity::paint(QPainter* painter, bool selected) const
@@ -254,12 +255,34 @@ DrawingCanvas::DrawingCanvas(Drawing* drawing, QWidget* parent)
     connect(drawing, &Drawing::changed, this, QOverload<>::of(&QWidget::update));
 }
 
-void DrawingCanvas::setSelected(DrawingEntity* entity)
+QList<DrawingEntity*> DrawingCanvas::selection() const
 {
-    if (m_selected != entity) {
-        m_selected = entity;
-        update();
+    QList<DrawingEntity*> entities;
+    for (const QPointer<DrawingEntity>& entity : m_selection) {
+        if (entity)
+            entities.append(entity.data());
     }
+    return entities;
+}
+
+void DrawingCanvas::setSelection(const QList<DrawingEntity*>& entities)
+{
+    if (entities == selection())
+        return;
+    m_selection.clear();
+    for (DrawingEntity* entity : entities)
+        m_selection.append(entity);
+    update();
+    emit selectionChanged();
+}
+
+bool DrawingCanvas::isSelected(const DrawingEntity* entity) const
+{
+    for (const QPointer<DrawingEntity>& selected : m_selection) {
+        if (selected == entity)
+            return true;
+    }
+    return false;
 }
 
 QSize DrawingCanvas::sizeHint() const
@@ -278,10 +301,20 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
         painter.drawLine(0, y, width(), y);
     painter.translate(origin());
     for (const DrawingEntity* entity : m_drawing->entities())
-        entity->paint(&painter, entity == m_selected);
+        entity->paint(&painter, isSelected(entity));
+}
+
+QPoint DrawingCanvas::toCanvas(const QPoint& drawingPoint) const
+{
+    return drawingPoint + origin();
 }
 
 QPoint DrawingCanvas::origin() const
+{
+    return m_fixedOrigin ? *m_fixedOrigin : centredOrigin();
+}
+
+QPoint DrawingCanvas::centredOrigin() const
 {
     // The drawing sits in the middle of the canvas, its labels included.
     QRect bounds;
@@ -290,15 +323,54 @@ QPoint DrawingCanvas::origin() const
     return QPoint((width() - bounds.width()) / 2, (height() - bounds.height()) / 2) - bounds.topLeft();
 }
 
-void DrawingCanvas::mousePressEvent(QMouseEvent* event)
+DrawingEntity* DrawingCanvas::entityAt(const QPoint& pos) const
 {
     // Topmost first: the last entity painted is the one on top.
     const auto& entities = m_drawing->entities();
     for (auto it = entities.rbegin(); it != entities.rend(); ++it) {
-        if (QRectF((*it)->geometry()).contains(event->pos() - origin())) {
-            setSelected(*it);
-            emit entityClicked(*it);
-            return;
-        }
+        if (QRectF((*it)->geometry()).contains(pos - origin()))
+            return *it;
     }
+    return nullptr;
+}
+
+void DrawingCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    DrawingEntity* entity = entityAt(event->pos());
+    QList<DrawingEntity*> entities = selection();
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (entity && !entities.removeOne(entity))
+            entities.append(entity);
+    } else if (!entity) {
+        entities.clear();
+    } else if (!entities.contains(entity)) {
+        entities = {entity};
+    }
+    setSelection(entities);
+    m_dragging = entity && isSelected(entity);
+    m_dragFrom = event->pos();
+}
+
+void DrawingCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    m_fixedOrigin = origin();
+    const QPoint delta = event->pos() - m_dragFrom;
+    m_dragFrom = event->pos();
+    for (DrawingEntity* entity : selection())
+        entity->setGeometry(entity->geometry().translated(delta));
+}
+
+void DrawingCanvas::mouseReleaseEvent(QMouseEvent*)
+{
+    m_dragging = false;
+}
+
+void DrawingCanvas::resizeEvent(QResizeEvent* event)
+{
+    m_fixedOrigin.reset();
+    QWidget::resizeEvent(event);
 }

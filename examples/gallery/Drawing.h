@@ -7,15 +7,16 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
+#include <optional>
 #include <vector>
 
 // The caption of an entity: a child object, shown as a nested group in the property view.
 class DrawingLabel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
-    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize)
-    Q_PROPERTY(bool visible READ isVisible WRITE setVisible)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
+    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY changed)
+    Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY changed)
 
 public:
     explicit DrawingLabel(QObject* parent);
@@ -40,14 +41,15 @@ private:
 class DrawingEntity : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QRect geometry READ geometry WRITE setGeometry)
-    Q_PROPERTY(double rotation READ rotation WRITE setRotation)
-    Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(QString lineType READ lineType WRITE setLineType)
-    Q_PROPERTY(int lineWeight READ lineWeight WRITE setLineWeight)
-    Q_PROPERTY(Shape shape READ shape WRITE setShape)
-    Q_PROPERTY(Markers markers READ markers WRITE setMarkers)
-    Q_PROPERTY(bool filled READ isFilled WRITE setFilled)
+    // Every change announces itself, so that a live property view follows the drawing.
+    Q_PROPERTY(QRect geometry READ geometry WRITE setGeometry NOTIFY geometryChanged)
+    Q_PROPERTY(double rotation READ rotation WRITE setRotation NOTIFY styleChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY styleChanged)
+    Q_PROPERTY(QString lineType READ lineType WRITE setLineType NOTIFY styleChanged)
+    Q_PROPERTY(int lineWeight READ lineWeight WRITE setLineWeight NOTIFY styleChanged)
+    Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY styleChanged)
+    Q_PROPERTY(Markers markers READ markers WRITE setMarkers NOTIFY styleChanged)
+    Q_PROPERTY(bool filled READ isFilled WRITE setFilled NOTIFY styleChanged)
 
 public:
     enum Shape { Rectangle, Ellipse, Triangle, Diamond };
@@ -81,11 +83,13 @@ public:
     void paint(QPainter* painter, bool selected) const;
 
 signals:
-    void changed();
+    void changed(); // any change, the label's included
+    void geometryChanged();
+    void styleChanged();
 
 private:
     template <typename T>
-    void assign(T& field, const T& value);
+    void assign(T& field, const T& value, void (DrawingEntity::*signal)());
 
     QRect m_geometry;
     double m_rotation = 0.0;
@@ -119,7 +123,9 @@ private:
     std::vector<DrawingEntity*> m_entities;
 };
 
-// Paints a drawing and lets the user pick an entity with the mouse.
+// Paints a drawing and lets the user select entities with the mouse, the way a CAD editor
+// does: a click selects one, Ctrl+click adds or removes one, a click on empty paper clears the
+// selection, and dragging moves the selected entities.
 class DrawingCanvas : public QWidget
 {
     Q_OBJECT
@@ -127,23 +133,38 @@ class DrawingCanvas : public QWidget
 public:
     explicit DrawingCanvas(Drawing* drawing, QWidget* parent = nullptr);
 
-    DrawingEntity* selected() const { return m_selected; }
-    void setSelected(DrawingEntity* entity);
+    // The selected entities that still exist, in the order they were selected.
+    QList<DrawingEntity*> selection() const;
+    void setSelection(const QList<DrawingEntity*>& entities);
+    // The entity under a canvas position, the topmost one; null over empty paper.
+    DrawingEntity* entityAt(const QPoint& pos) const;
+    // Where a point of the drawing is on the canvas.
+    QPoint toCanvas(const QPoint& drawingPoint) const;
 
     QSize sizeHint() const override;
 
 signals:
-    void entityClicked(DrawingEntity* entity);
+    void selectionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPoint origin() const;
+    QPoint centredOrigin() const;
+    bool isSelected(const DrawingEntity* entity) const;
 
     Drawing* m_drawing;
-    QPointer<DrawingEntity> m_selected;
+    QList<QPointer<DrawingEntity>> m_selection;
+    // The drawing is centred until something is dragged; from then on the paper stays where
+    // it is (centred, it would move with the entities) until the canvas is resized.
+    std::optional<QPoint> m_fixedOrigin;
+    QPoint m_dragFrom;
+    bool m_dragging = false;
 };
 
 #endif // GALLERY_DRAWING_H

@@ -4,6 +4,8 @@
 #include "PropertyViewPage.h"
 #include "SheetPage.h"
 
+#include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
+#include <PlivUiFoundation/PropertyWidget/PropertyWidget.h>
 #include <PlivUiFoundation/QWidget/QTitleBar.h>
 
 #include <QtCore/QCoreApplication>
@@ -11,10 +13,17 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QSizeGrip>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <QAction> // QtWidgets in Qt 5, QtGui in Qt 6
+#include <QUndoView>
 
 GalleryWindow::GalleryWindow(const QString& valuesFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -54,16 +63,53 @@ GalleryWindow::GalleryWindow(const QString& valuesFile, QWidget* parent)
     m_pages->addTab(m_propertyView, QStringLiteral("Property view"));
     m_pages->addTab(m_sheet, QStringLiteral("Property sheet"));
     m_pages->addTab(m_pickers, QStringLiteral("Pickers"));
+    m_propertyView->tree()->setUndoStack(&m_undoStack);
+    m_sheet->sheet()->setUndoStack(&m_undoStack);
 
     auto* grip = new QSizeGrip(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
     layout->addWidget(m_titleBar);
-    layout->addWidget(m_pages, 1);
+    layout->addWidget(makeBody(), 1);
     layout->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
     setStyleSheet(QStringLiteral("GalleryWindow { border: 1px solid palette(mid); }"));
     resize(1000, 640);
+}
+
+// The pages under a tool bar, with the undo history as a dock: a main window inside the
+// frameless one, which has the title bar above it.
+QWidget* GalleryWindow::makeBody()
+{
+    auto* body = new QMainWindow;
+    body->setCentralWidget(m_pages);
+
+    m_undoAction = m_undoStack.createUndoAction(body, QStringLiteral("Undo"));
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_undoAction->setIconText(QStringLiteral("Undo"));
+    m_undoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_redoAction = m_undoStack.createRedoAction(body, QStringLiteral("Redo"));
+    m_redoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    m_redoAction->setIconText(QStringLiteral("Redo"));
+    m_redoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+
+    m_historyDock = new QDockWidget(QStringLiteral("History"), body);
+    m_historyDock->setObjectName(QStringLiteral("history"));
+    auto* history = new QUndoView(&m_undoStack);
+    m_historyDock->setWidget(history);
+    body->addDockWidget(Qt::RightDockWidgetArea, m_historyDock);
+    m_historyDock->hide();
+    QAction* showHistory = m_historyDock->toggleViewAction();
+    showHistory->setToolTip(QStringLiteral("Show the undo history"));
+
+    QToolBar* tools = body->addToolBar(QStringLiteral("Edit"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addAction(m_undoAction);
+    tools->addAction(m_redoAction);
+    tools->addSeparator();
+    tools->addAction(showHistory);
+    return body;
 }
 
 void GalleryWindow::setLanguage(Language language)

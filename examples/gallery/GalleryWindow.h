@@ -4,14 +4,20 @@
 #include <QtCore/QTranslator>
 #include <QtWidgets/QWidget>
 
+#include <QUndoStack>
+
 class PickersPage;
 class PropertyViewPage;
+class QAction;
 class QComboBox;
+class QDockWidget;
 class QTabWidget;
 class QTitleBar;
 class SheetPage;
 
 // The gallery's frameless main window: the library's title bar over one page per subsystem.
+// The edits made in the property view and the property sheet go onto one undo stack, with
+// Undo and Redo on the tool bar (Ctrl+Z, Ctrl+Shift+Z) and the stack's history in a dock.
 class GalleryWindow : public QWidget
 {
     Q_OBJECT
@@ -29,6 +35,11 @@ public:
     PropertyViewPage* propertyViewPage() const { return m_propertyView; }
     SheetPage* sheetPage() const { return m_sheet; }
     PickersPage* pickersPage() const { return m_pickers; }
+    QUndoStack* undoStack() { return &m_undoStack; }
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+    // Hidden until shown from the tool bar.
+    QDockWidget* historyDock() const { return m_historyDock; }
 
     // Writes one PNG per page into dir, named after the pages; false when one could not be written.
     bool saveScreenshots(const QString& dir);
@@ -37,14 +48,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QWidget* makeBody();
     void updateMaximizeButtons();
 
+    QUndoStack m_undoStack;
     QTitleBar* m_titleBar;
     QComboBox* m_languageBox;
     QTabWidget* m_pages;
     PropertyViewPage* m_propertyView;
     SheetPage* m_sheet;
     PickersPage* m_pickers;
+    QAction* m_undoAction;
+    QAction* m_redoAction;
+    QDockWidget* m_historyDock;
     QTranslator m_translator;
     Language m_language = Chinese;
 };

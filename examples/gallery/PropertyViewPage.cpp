@@ -2,6 +2,7 @@
 
 #include "Drawing.h"
 
+#include <PlivUiFoundation/PropertyView/QPropertyViewBatch.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewEditorFactory.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewItem.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
@@ -90,9 +91,7 @@ PropertyViewPage::PropertyViewPage(QWidget* parent)
     auto* printChanged = new QPushButton(QStringLiteral("Print changed"));
     printChanged->setToolTip(QStringLiteral("Writes the changed values to the standard error stream"));
 
-    for (DrawingEntity* entity : m_drawing->entities())
-        showEntity(entity);
-    m_tree->expandAll();
+    showDrawing();
     // Deep rows: give the names room instead of fitting the columns at the first show.
     m_tree->setResizeOnShow(false);
     m_tree->header()->resizeSection(0, 200);
@@ -104,12 +103,8 @@ PropertyViewPage::PropertyViewPage(QWidget* parent)
     connect(updateDirty, SIGNAL(clicked()), m_tree, SLOT(updateDirtySlot()));
     connect(printChanged, &QPushButton::clicked, m_tree, &QPropertyViewTree::printChangedSlot);
     connect(m_tree, &GalleryPropertyTree::resetRequested, m_drawing, &Drawing::reset);
-    connect(m_drawing, &Drawing::changed, m_tree, &QPropertyViewTree::redraw);
-    connect(m_tree, &QPropertyViewTree::itemSelected, this, &PropertyViewPage::selectFromTree);
-    connect(m_tree, &QPropertyViewTree::itemClicked, this, &PropertyViewPage::selectFromTree);
-    connect(m_canvas, &DrawingCanvas::entityClicked, m_tree, [this](DrawingEntity* entity) {
-        m_tree->selectObject(entity);
-    });
+    // The rows follow the entities by themselves (their properties announce changes).
+    connect(m_canvas, &DrawingCanvas::selectionChanged, this, &PropertyViewPage::showDrawing);
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(m_filter);
@@ -125,14 +120,49 @@ PropertyViewPage::PropertyViewPage(QWidget* parent)
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({470, 430});
 
-    auto* hint = new QLabel(QStringLiteral("Double-click a value to edit it; right-click for the commands. "
-                                           "Click a shape to find its properties."));
+    auto* hint = new QLabel(QStringLiteral("Click a shape to select it, Ctrl+click to select several: their common "
+                                           "properties come first, differing values left empty. Drag to move the "
+                                           "selection. Double-click a value to edit it; right-click for the commands."));
     hint->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(splitter, 1);
     layout->addWidget(hint);
+}
+
+void PropertyViewPage::showDrawing()
+{
+    {
+        // One reset for the whole view, however many properties it shows.
+        QPropertyViewBatch batch(m_tree);
+        m_tree->clear();
+        showSelection(m_canvas->selection());
+        for (DrawingEntity* entity : m_drawing->entities())
+            showEntity(entity);
+    }
+    m_tree->expandAll();
+}
+
+void PropertyViewPage::showSelection(const QList<DrawingEntity*>& entities)
+{
+    if (entities.isEmpty())
+        return;
+    const QString group = QStringLiteral("Selection (%1)").arg(entities.size());
+    QList<QObject*> shapes;
+    QList<QObject*> labels;
+    for (DrawingEntity* entity : entities) {
+        shapes << entity;
+        labels << entity->label();
+    }
+    m_tree->addObjects(group, shapes);
+    m_tree->addObjects(group + QStringLiteral("/Label"), labels);
+    // The drawing's own editors for line types and weights, on the rows of all of them.
+    QPropertyViewModel* model = m_tree->propertyModel();
+    if (QPropertyViewItem* row = model->propertyItem(shapes.front(), group + QStringLiteral(".lineType"), true))
+        row->setEditorFactory(&lineTypeEditor);
+    if (QPropertyViewItem* row = model->propertyItem(shapes.front(), group + QStringLiteral(".lineWeight"), true))
+        row->setEditorFactory(&lineWeightEditor);
 }
 
 void PropertyViewPage::showEntity(DrawingEntity* entity)
@@ -153,15 +183,4 @@ void PropertyViewPage::showEntity(DrawingEntity* entity)
     model->addProperty(base + QStringLiteral("/Label"), label, QStringLiteral("text"), QStringLiteral("Text"));
     model->addProperty(base + QStringLiteral("/Label"), label, QStringLiteral("fontSize"), QStringLiteral("Font size"));
     model->addProperty(base + QStringLiteral("/Label"), label, QStringLiteral("visible"), QStringLiteral("Visible"));
-}
-
-void PropertyViewPage::selectFromTree(QObject* object)
-{
-    // A label row belongs to the entity that owns the label.
-    for (QObject* o = object; o; o = o->parent()) {
-        if (auto* entity = qobject_cast<DrawingEntity*>(o)) {
-            m_canvas->setSelected(entity);
-            return;
-        }
-    }
 }

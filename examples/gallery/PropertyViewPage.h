@@ -24,7 +24,9 @@ signals:
     void resetRequested();
 };
 
-// The property view over the live entities of a drawing, shown beside it.
+// The property view over the live entities of a drawing, shown beside it. The entities
+// selected on the canvas come first, their common properties in one row each; the rows
+// follow the entities as they are edited or dragged.
 class PropertyViewPage : public QWidget
 {
     Q_OBJECT
@@ -34,10 +36,13 @@ public:
 
     QPropertyViewTree* tree() const { return m_tree; }
     Drawing* drawing() const { return m_drawing; }
+    DrawingCanvas* canvas() const { return m_canvas; }
 
 private:
+    // Builds the view anew, as a host does on every change of the selection.
+    void showDrawing();
+    void showSelection(const QList<DrawingEntity*>& entities);
     void showEntity(DrawingEntity* entity);
-    void selectFromTree(QObject* object);
 
     Drawing* m_drawing;
     GalleryPropertyTree* m_tree;

@@ -15,7 +15,10 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QCursor>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -31,6 +34,7 @@ private slots:
     void editingChangesTheDrawing();
     void heldEditsWaitForUpdate();
     void toolsDriveTheTree();
+    void selectionFollowsTheCanvas();
     void sheetValuesSurviveARestart();
     void unreadableValuesFileIsKept();
     void languageSwitch();
@@ -163,6 +167,46 @@ void tst_Gallery::toolsDriveTheTree()
     // Typing started the clear buttons' fade-in; an animation whose widget is gone before it
     // ends is never deleted, so let it end.
     QTest::qWait(500);
+}
+
+void tst_Gallery::selectionFollowsTheCanvas()
+{
+    PropertyViewPage page;
+    page.resize(900, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    DrawingCanvas* canvas = page.canvas();
+    DrawingEntity* plate = entity(page, QStringLiteral("Plate"));
+    DrawingEntity* bracket = entity(page, QStringLiteral("Bracket"));
+    const QPoint onPlate = canvas->toCanvas(plate->geometry().topLeft() + QPoint(5, 5));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, onPlate);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, canvas->toCanvas(bracket->geometry().center()));
+    QCOMPARE(canvas->selection(), (QList<DrawingEntity*>{plate, bracket}));
+
+    QPropertyViewModel* model = page.tree()->propertyModel();
+    QPropertyViewItem* filled = model->propertyItem(plate, QStringLiteral("Selection (2).filled"), true);
+    QPropertyViewItem* color = model->propertyItem(bracket, QStringLiteral("Selection (2).color"), true);
+    QVERIFY(filled && color);
+    QVERIFY(!filled->isMixed()); // both filled
+    QVERIFY(color->isMixed());
+
+    // Dragging moves the selection, and the rows follow without being told.
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    const QRect before = plate->geometry();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, onPlate);
+    QMouseEvent drag(QEvent::MouseMove, onPlate + QPoint(10, 5), QCursor::pos(), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &drag);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, onPlate + QPoint(10, 5));
+    QCOMPARE(plate->geometry(), before.translated(10, 5));
+    QTRY_VERIFY(!changes.isEmpty());
+    QVariant shown;
+    QVERIFY(page.tree()->getProperty(plate, QStringLiteral("Drawing.Plate.Geometry.Bounds"), shown));
+    QCOMPARE(shown.toRect(), before.translated(10, 5));
+
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2, 2)); // empty paper
+    QVERIFY(canvas->selection().isEmpty());
+    QCOMPARE(model->propertyItem(plate, QStringLiteral("Selection (2).filled"), true), nullptr);
 }
 
 void tst_Gallery::sheetValuesSurviveARestart()

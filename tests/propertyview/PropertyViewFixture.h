@@ -11,6 +11,8 @@
 #include <QtCore/QObject>
 #include <QtGui/QColor>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <cstdio>
 #include <iostream>
@@ -103,6 +105,43 @@ struct ShownTree
         return tree.filterModel()->index(row, column, parent);
     }
 };
+
+inline void contextMenuAt(QPropertyViewTree& tree, const QPoint& pos)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree.viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(tree.viewport(), &event);
+}
+
+struct MenuRun
+{
+    bool shown = false;
+    QStringList texts; // separators as "-"
+};
+
+// Opens the context menu at pos, lists it and triggers the entry named trigger (if any).
+inline MenuRun runMenu(QPropertyViewTree& tree, const QPoint& pos, const QString& trigger = QString())
+{
+    MenuRun run;
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        run.shown = true;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            run.texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (!trigger.isEmpty() && action->text() == trigger)
+                chosen = action;
+        }
+        if (chosen)
+            chosen->trigger();
+        menu->close();
+    });
+    contextMenuAt(tree, pos);
+    QCoreApplication::processEvents();
+    return run;
+}
 
 // Collects what is written to the standard error stream while it lives.
 class StderrCapture

@@ -2,6 +2,7 @@
 #include "PropertyViewFixture.h"
 
 #include <PlivUiFoundation/PropertyView/QPropertyViewBatch.h>
+#include <PlivUiFoundation/PropertyView/QPropertyViewDelegate.h>
 
 #include <QtTest/QSignalSpy>
 
@@ -19,7 +20,12 @@ class tst_PropertyViewBatch : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerSampleTypes(); }
+    void initTestCase()
+    {
+        registerSampleTypes();
+        qRegisterMetaType<QList<QPersistentModelIndex>>();
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+    }
     void init();
     void cleanup();
 
@@ -32,6 +38,7 @@ private slots:
     void endWithoutBegin();
     void valueChangesInBatch();
     void filteredViewFollowsBatch();
+    void viewLeftAloneInsideBatch();
     void showHiddenResetsOnce();
     void itemPropertiesByName();
     void addObject_data();
@@ -216,6 +223,34 @@ void tst_PropertyViewBatch::filteredViewFollowsBatch()
         QCOMPARE(shown->tree.model()->rowCount(group), 1);
         QCOMPARE(shown->proxyRow(0, group).data().toString(), QStringLiteral("width"));
     }
+}
+
+void tst_PropertyViewBatch::viewLeftAloneInsideBatch()
+{
+    add("A", "width");
+    shown->tree.expandAll();
+    QPropertyViewItem* width = model()->propertyItem(&sample, "A.width", true);
+    QSignalSpy changes(model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy layouts(shown->tree.filterModel(), &QAbstractItemModel::layoutChanged);
+    {
+        QPropertyViewBatch batch(&shown->tree);
+        add("B", "label");
+        // The view knows the rows of before the batch: none of this may reach it now.
+        shown->tree.setFilter("wid");
+        shown->tree.expandAll();
+        shown->tree.selectItem(width, true);
+        shown->tree.editItem(width);
+        shown->tree.search("label");
+        model()->setData(model()->indexFromItem(width, 1), 9);
+        QCOMPARE(shown->tree.filterModel()->filter(), QString());
+        QCOMPARE(layouts.count(), 0);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!qobject_cast<QPropertyViewDelegate*>(shown->tree.itemDelegate())->isEditing());
+    }
+    QCOMPARE(sample.width(), 9);
+    QCOMPARE(shown->tree.filterModel()->filter(), QStringLiteral("*wid*")); // applied after the batch
+    QCOMPARE(shown->tree.model()->rowCount(), 1);
+    QVERIFY(shown->tree.isExpanded(shown->proxyRow(0)));
 }
 
 void tst_PropertyViewBatch::showHiddenResetsOnce()

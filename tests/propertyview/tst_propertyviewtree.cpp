@@ -21,43 +21,6 @@
 
 namespace {
 
-void contextMenuAt(QPropertyViewTree& tree, const QPoint& pos)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree.viewport()->mapToGlobal(pos));
-    QApplication::sendEvent(tree.viewport(), &event);
-}
-
-struct MenuRun
-{
-    bool shown = false;
-    QStringList texts; // separators as "-"
-};
-
-// Opens the context menu at pos, lists it and triggers the entry named trigger (if any).
-MenuRun runMenu(QPropertyViewTree& tree, const QPoint& pos, const QString& trigger = QString())
-{
-    MenuRun run;
-    QObject guard;
-    QTimer::singleShot(0, &guard, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        run.shown = true;
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            run.texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            if (!trigger.isEmpty() && action->text() == trigger)
-                chosen = action;
-        }
-        if (chosen)
-            chosen->trigger();
-        menu->close();
-    });
-    contextMenuAt(tree, pos);
-    QCoreApplication::processEvents();
-    return run;
-}
-
 QPoint emptySpace(QPropertyViewTree& tree)
 {
     return QPoint(5, tree.viewport()->height() - 5);

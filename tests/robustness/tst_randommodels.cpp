@@ -117,6 +117,17 @@ void RandomModelsTest::propertyView()
                                QStringLiteral("0,255,0"), QStringLiteral("Spline"), QStringLiteral("")};
     const auto shape = [&]() { return steps.pick(shapes).get(); };
     const auto randomItem = [&]() { return model->item(randomIndex(steps, model)); };
+    const auto someShapes = [&]() {
+        QList<QObject*> some;
+        for (const auto& s : shapes) {
+            if (steps.chance(60))
+                some << s.get();
+        }
+        if (steps.chance(20))
+            some << nullptr << shape();
+        return some;
+    };
+    int openBatches = 0;
 
     const std::vector<std::pair<int, RandomSteps::Step>> operations = {
         {30, {"add property", [&] {
@@ -166,8 +177,31 @@ void RandomModelsTest::propertyView()
              }}},
         {2, {"copy and print", [&] { tree.copySlot(); }}},
         {2, {"process events", [&] { QCoreApplication::processEvents(); }}},
+        {4, {"batch", [&] {
+                 if (openBatches < 3 && steps.chance(55)) {
+                     tree.beginBatch();
+                     ++openBatches;
+                 } else if (openBatches > 0) {
+                     tree.endBatch();
+                     --openBatches;
+                 }
+             }}},
+        {4, {"add object", [&] { tree.addObject(steps.pick(paths), shape(), steps.chance(30)); }}},
+        {6, {"add selection", [&] { tree.addObjects(steps.pick(paths), someShapes(), steps.chance(30)); }}},
+        {5, {"host changes values", [&] {
+                 shape()->setProperty(steps.pick(names).toLatin1().constData(), steps.pick(texts));
+                 if (steps.chance(30))
+                     shape()->setProperty("filled", steps.chance(50));
+             }}},
+        {3, {"click a value", [&] {
+                 if (QPropertyViewItem* item = randomItem())
+                     item->click();
+             }}},
+        {2, {"live updates", [&] { tree.setLiveUpdate(steps.chance(75)); }}},
     };
     steps.run(operations, RandomSteps::stepCount(3000));
+    while (openBatches-- > 0)
+        tree.endBatch();
     tree.closeCurrentEditor();
     tree.clear();
     QCOMPARE(model->rowCount(), 0);

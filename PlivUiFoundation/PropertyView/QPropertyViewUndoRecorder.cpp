@@ -1,0 +1,50 @@
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
+
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewUndoCommand_p.h"
+#include "PlivUiFoundation/PropertyView/QUtil.h"
+
+QPropertyViewUndoRecorder::QPropertyViewUndoRecorder(QUndoStack* stack)
+    : QPropertyUndoRecorder(stack)
+{
+}
+
+QList<QPointer<QObject>> QPropertyViewUndoRecorder::objectsOf(const QPropertyViewItem* item)
+{
+    QList<QPointer<QObject>> objects;
+    const QList<QObject*> live = item->objects();
+    for (QObject* object : live)
+        objects << object;
+    return objects;
+}
+
+QVariantList QPropertyViewUndoRecorder::values(QObject* item) const
+{
+    const auto* row = static_cast<const QPropertyViewItem*>(item);
+    QVariantList result;
+    const QList<QPointer<QObject>> objects = objectsOf(row);
+    for (const QPointer<QObject>& object : objects) {
+        QVariant value;
+        QUtil::getProperty(object, row->name(), value);
+        result << value;
+    }
+    return result;
+}
+
+QMetaMethod QPropertyViewUndoRecorder::changedSignal() const
+{
+    return QMetaMethod::fromSignal(&QPropertyViewItem::valueChanged);
+}
+
+QPropertyUndoCommand* QPropertyViewUndoRecorder::command(const std::vector<Entry>& entries, quint64 session) const
+{
+    std::vector<QPropertyViewUndoCommand::Row> rows;
+    for (const Entry& entry : entries) {
+        auto* item = static_cast<QPropertyViewItem*>(entry.item);
+        QList<QPointer<QObject>> objects = objectsOf(item);
+        // An object that went during the change leaves values that no longer pair up.
+        if (entry.before.size() == objects.size() && entry.after.size() == objects.size())
+            rows.push_back({item, std::move(objects), entry.before, entry.after});
+    }
+    return rows.empty() ? nullptr : new QPropertyViewUndoCommand(std::move(rows), session);
+}
