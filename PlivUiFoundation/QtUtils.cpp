@@ -1,12 +1,12 @@
 #include "PlivUiFoundation/QtUtils.h"
 
 #include "PlivUiFoundation/Platform/StringUtil.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QStringList>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 
 namespace pliv {
@@ -132,13 +132,14 @@ QAction* FindAction(QMenu* menu, int id)
 QObject* CreateObject(const QString& typeName)
 {
     const QByteArray name = typeName.toLatin1();
-    const int type = QMetaType::type(name.constData());
+    const int type = QtCompat::typeOfName(name);
     if (type == QMetaType::UnknownType)
         return nullptr;
+    const QMetaType metaType(type);
     // A gadget's meta-object would construct something that is not a QObject.
-    if (!(QMetaType::typeFlags(type) & QMetaType::PointerToQObject))
+    if (!(metaType.flags() & QMetaType::PointerToQObject))
         return nullptr;
-    const QMetaObject* metaObject = QMetaType::metaObjectForType(type);
+    const QMetaObject* metaObject = metaType.metaObject();
     if (!metaObject)
         return nullptr;
     return metaObject->newInstance();

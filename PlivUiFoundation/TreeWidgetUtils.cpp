@@ -1,6 +1,7 @@
 #include "PlivUiFoundation/TreeWidgetUtils.h"
 
 #include "PlivUiFoundation/Platform/DebugMessageMgr.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtWidgets/QTreeWidgetItem>
 
@@ -58,7 +59,7 @@ QTreeWidgetItem* FindChildTreeItemByUserData(QTreeWidgetItem* pParentTreeItem, c
             continue;
         }
         QTreeWidgetItem* child = item->child(next++);
-        if (child->data(0, Qt::UserRole) == data)
+        if (QtCompat::equal(child->data(0, Qt::UserRole), data))
             return child;
         pending.emplace_back(child, 0);
     }

@@ -41,7 +41,7 @@ void textForms(benchmark::State& state)
         for (const QVariant& value : values) {
             QUtil::variantToString(value, text);
             QVariant back;
-            if (QUtil::stringToVariant(text, value.type(), value.typeName(), back, value) && back == value)
+            if (QUtil::stringToVariant(text, QUtil::VariantType(value.userType()), value.typeName(), back, value) && back == value)
                 ++ourRoundTrips;
         }
     };
@@ -52,7 +52,12 @@ void textForms(benchmark::State& state)
         qtRoundTrips = 0;
         for (const QVariant& value : values) {
             QVariant back(value.toString());
-            if (back.convert(value.userType()) && back == value)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+            const bool converted = back.convert(value.metaType());
+#else
+            const bool converted = back.convert(value.userType());
+#endif
+            if (converted && back == value)
                 ++qtRoundTrips;
         }
         benchmark::DoNotOptimize(qtRoundTrips);

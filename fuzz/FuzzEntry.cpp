@@ -35,8 +35,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
-    // Lives until exit: every target may need the GUI application (fonts, widgets).
-    static QApplication application(*argc, *argv);
+    // Lives until exit, and is never destroyed: every target may need the GUI application
+    // (fonts, widgets), and Qt 6 has torn down its input devices before a static application's
+    // destructor would run.
+    static QApplication* application = new QApplication(*argc, *argv);
+    Q_UNUSED(application);
     return 0;
 }
 

@@ -38,7 +38,11 @@ namespace {
 int tagType()
 {
     static const int type = [] {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        qRegisterMetaType<Tag>("FuzzTag"); // Qt 6 finds the stream operators by itself
+#else
         qRegisterMetaTypeStreamOperators<Tag>("FuzzTag");
+#endif
         return qMetaTypeId<Tag>();
     }();
     return type;
@@ -49,14 +53,14 @@ int tagType()
 bool hasFixedForm(int type)
 {
     switch (type) {
-    case QVariant::Bool:
-    case QVariant::Point:
-    case QVariant::PointF:
-    case QVariant::Size:
-    case QVariant::SizeF:
-    case QVariant::Rect:
-    case QVariant::RectF:
-    case QVariant::SizePolicy:
+    case QMetaType::Bool:
+    case QMetaType::QPoint:
+    case QMetaType::QPointF:
+    case QMetaType::QSize:
+    case QMetaType::QSizeF:
+    case QMetaType::QRect:
+    case QMetaType::QRectF:
+    case QMetaType::QSizePolicy:
         return true;
     default:
         return false;
@@ -67,9 +71,14 @@ bool read(const QString& text, int type, QVariant& result, const QVariant& curre
 {
     if (type == tagType()) {
         result = QVariant::fromValue(Tag{QStringLiteral("preset")});
-        return QUtil::stringToVariant(text, QVariant::UserType, "FuzzTag", result, current);
+        return QUtil::stringToVariant(text, QUtil::VariantType(QMetaType::User), "FuzzTag", result, current);
     }
-    return QUtil::stringToVariant(text, QVariant::Type(type), QMetaType::typeName(type), result, current);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const char* typeName = QMetaType(type).name();
+#else
+    const char* typeName = QMetaType::typeName(type);
+#endif
+    return QUtil::stringToVariant(text, QUtil::VariantType(type), typeName, result, current);
 }
 
 QString write(const QVariant& value)
@@ -98,12 +107,12 @@ void checkRoundTrip(const QVariant& value, int type)
 void qutilText(const std::uint8_t* data, std::size_t size)
 {
     static const int types[] = {
-        QVariant::Bool, QVariant::Int, QVariant::UInt, QVariant::LongLong, QVariant::ULongLong,
-        QVariant::Double, QVariant::Char, QVariant::String, QVariant::StringList, QVariant::ByteArray,
-        QVariant::Date, QVariant::Time, QVariant::DateTime, QVariant::Url, QVariant::Point,
-        QVariant::PointF, QVariant::Size, QVariant::SizeF, QVariant::Rect, QVariant::RectF,
-        QVariant::Line, QVariant::Color, QVariant::Font, QVariant::SizePolicy, QVariant::KeySequence,
-        QVariant::Locale, QVariant::Region, QMetaType::Float, -1 /* the user type */};
+        QMetaType::Bool, QMetaType::Int, QMetaType::UInt, QMetaType::LongLong, QMetaType::ULongLong,
+        QMetaType::Double, QMetaType::QChar, QMetaType::QString, QMetaType::QStringList, QMetaType::QByteArray,
+        QMetaType::QDate, QMetaType::QTime, QMetaType::QDateTime, QMetaType::QUrl, QMetaType::QPoint,
+        QMetaType::QPointF, QMetaType::QSize, QMetaType::QSizeF, QMetaType::QRect, QMetaType::QRectF,
+        QMetaType::QLine, QMetaType::QColor, QMetaType::QFont, QMetaType::QSizePolicy, QMetaType::QKeySequence,
+        QMetaType::QLocale, QMetaType::QRegion, QMetaType::Float, -1 /* the user type */};
     const int count = int(sizeof types / sizeof types[0]);
     const SelectorAndText input(data, size);
     const int chosen = types[(input.selector & 0x7f) % count];

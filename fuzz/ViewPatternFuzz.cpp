@@ -9,8 +9,13 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 
-#include <QtCore/QItemSelectionModel>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include "PlivUiFoundation/PropertyView/QPropertyViewWildcard_p.h"
+#else
 #include <QtCore/QRegExp>
+#endif
+
+#include <QtCore/QItemSelectionModel>
 #include <QtCore/QSet>
 #include <QtTest/QAbstractItemModelTester>
 
@@ -45,6 +50,32 @@ QString decorated(const QString& text)
         result.prepend(QLatin1Char('*'));
     return result;
 }
+
+// What a pattern text matches: QRegExp's wildcard matching itself under Qt 5; under Qt 6, which
+// has no QRegExp, the library's own matcher, which the tests hold to QRegExp's answers.
+class Wildcard
+{
+public:
+    explicit Wildcard(const QString& text)
+        : text(text)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        , pattern(text)
+#else
+        , pattern(text, Qt::CaseSensitive, QRegExp::Wildcard)
+#endif
+    {
+    }
+    bool isEmpty() const { return text.isEmpty(); }
+    bool exactMatch(const QString& name) const { return pattern.exactMatch(name); }
+
+private:
+    QString text;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QPropertyViewWildcard pattern;
+#else
+    QRegExp pattern;
+#endif
+};
 
 struct View
 {
@@ -89,7 +120,7 @@ struct View
 
 // Whether the filter should leave item's row: property items by their own text, groups when
 // a property item below is left. Checks every row below on the way.
-bool checkFiltered(const View& view, QPropertyViewItem* item, const QRegExp& pattern, bool byPath)
+bool checkFiltered(const View& view, QPropertyViewItem* item, const Wildcard& pattern, bool byPath)
 {
     bool below = false;
     for (QPropertyViewItem* child : view.model->itemChildren(item, false))
@@ -105,7 +136,7 @@ bool checkFiltered(const View& view, QPropertyViewItem* item, const QRegExp& pat
     return expected;
 }
 
-void collectFound(const View& view, QPropertyViewItem* item, const QRegExp& pattern, QSet<QPropertyViewItem*>& found)
+void collectFound(const View& view, QPropertyViewItem* item, const Wildcard& pattern, QSet<QPropertyViewItem*>& found)
 {
     for (QPropertyViewItem* child : view.model->itemChildren(item, false)) {
         if (!pattern.isEmpty() && pattern.exactMatch(child->aliasName()) && view.shown(child))
@@ -117,7 +148,7 @@ void collectFound(const View& view, QPropertyViewItem* item, const QRegExp& patt
 void checkSearch(View& view, const QString& text)
 {
     view.tree.search(text);
-    const QRegExp pattern(decorated(text), Qt::CaseSensitive, QRegExp::Wildcard);
+    const Wildcard pattern(decorated(text));
     QSet<QPropertyViewItem*> expected;
     collectFound(view, view.model->root(), pattern, expected);
     QSet<QPropertyViewItem*> selected;
@@ -133,7 +164,7 @@ void checkFilter(View& view, const QString& text)
     view.tree.setFilter(text);
     const QString stored = view.filter->filter();
     check(stored == decorated(text), "the filter keeps the typed text with its asterisks");
-    const QRegExp pattern(stored, Qt::CaseSensitive, QRegExp::Wildcard);
+    const Wildcard pattern(stored);
     checkFiltered(view, view.model->root(), pattern, view.filter->isMatchPath());
 }
 

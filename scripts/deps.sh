@@ -2,6 +2,7 @@
 PLIV_DEBIAN_PACKAGES=(
     cmake g++ make pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev fonts-dejavu-core fonts-wqy-microhei libbenchmark-dev
     clang-14 libclang-rt-14-dev
 )

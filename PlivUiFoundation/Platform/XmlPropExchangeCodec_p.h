@@ -25,9 +25,9 @@ bool isPlain(const QChar* data, int size);
 std::wstring decodeName(const QChar* data, int size);
 std::wstring decodeText(const QChar* data, int size);
 
-inline std::wstring decodeName(const QStringRef& name) { return decodeName(name.constData(), name.size()); }
-inline std::wstring decodeText(const QString& text) { return decodeText(text.constData(), text.size()); }
-inline std::wstring decodeText(const QStringRef& text) { return decodeText(text.constData(), text.size()); }
+inline std::wstring decodeName(QStringView name) { return decodeName(name.data(), name.size()); }
+inline std::wstring decodeText(const QString& text) { return decodeText(text.data(), text.size()); }
+inline std::wstring decodeText(QStringView text) { return decodeText(text.data(), text.size()); }
 
 } // namespace XmlPropExchangeCodec
 } // namespace pliv

@@ -17,9 +17,9 @@ const QString RootElement = QStringLiteral("PropExchange");
 // ---- reading -------------------------------------------------------------------------------
 
 // Plain text from the reader is already in the archive's form and is kept as it stands.
-XmlPropExchangeText readName(const QStringRef& name)
+XmlPropExchangeText readName(QStringView name)
 {
-    if (XmlPropExchangeCodec::isPlain(name.constData(), name.size()))
+    if (XmlPropExchangeCodec::isPlain(name.data(), name.size()))
         return XmlPropExchangeText(name.toString(), true);
     return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeName(name));
 }
@@ -32,10 +32,10 @@ XmlPropExchangeText readText(const QString& text)
 }
 
 // Plain values are copied into the document's store rather than each into a string of its own.
-XmlPropExchangeText readText(const QStringRef& text, XmlPropExchangeNodeStore& store)
+XmlPropExchangeText readText(QStringView text, XmlPropExchangeNodeStore& store)
 {
-    if (XmlPropExchangeCodec::isPlain(text.constData(), text.size()))
-        return store.text(text.constData(), text.size(), true);
+    if (XmlPropExchangeCodec::isPlain(text.data(), text.size()))
+        return store.text(text.data(), text.size(), true);
     return XmlPropExchangeText::fromWide(XmlPropExchangeCodec::decodeText(text));
 }
 
@@ -72,7 +72,7 @@ public:
     explicit NameCache(XmlPropExchangeNodeStore& store) : m_store(store) {}
 
     // The name and the slot to pass to value().
-    std::pair<XmlPropExchangeText, size_t> name(const QStringRef& name)
+    std::pair<XmlPropExchangeText, size_t> name(QStringView name)
     {
         for (size_t tried = 0; tried < m_names.size(); ++tried) {
             const size_t slot = (m_next + tried) % m_names.size();
@@ -89,7 +89,7 @@ public:
         return {std::move(text), m_names.size() - 1};
     }
 
-    XmlPropExchangeText value(size_t slot, const QStringRef& value)
+    XmlPropExchangeText value(size_t slot, QStringView value)
     {
         if (slot >= m_names.size())
             return readText(value, m_store);
@@ -184,7 +184,7 @@ bool startElement(QXmlStreamReader& reader, std::vector<OpenElement>& open, Name
 
 void addCharacters(const QXmlStreamReader& reader, OpenElement& element)
 {
-    const QStringRef text = reader.text();
+    const QStringView text = reader.text();
     element.allText += text;
     element.hasAnyText = true;
     if (!reader.isWhitespace() || reader.isCDATA()) {

@@ -78,7 +78,7 @@ struct XmlPropExchangeText
         return this->size() == size && (size == 0 || std::memcmp(data(), text, size_t(size) * sizeof(QChar)) == 0);
     }
     bool sameEncoding(const XmlPropExchangeText& text) const { return sameEncoding(text.data(), text.size()); }
-    bool sameEncoding(const QStringRef& text) const { return sameEncoding(text.constData(), text.size()); }
+    bool sameEncoding(QStringView text) const { return sameEncoding(text.data(), text.size()); }
     // A hash of the decoded characters, the same as hashOf(toWide()).
     size_t hash() const;
     static size_t hashOf(const std::wstring& text);

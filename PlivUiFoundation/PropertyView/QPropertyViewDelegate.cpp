@@ -6,6 +6,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -227,7 +228,7 @@ void QPropertyViewDelegate::drawFont(QPainter* painter, const QStyleOptionViewIt
     painter->setPen(QPen(palette.color(QPalette::Text)));
     painter->drawText(box.left(), box.top() + QFontMetrics(sampleFont).ascent(), sample);
     painter->restore();
-    drawTextFrom(painter, option, box.left() + sampleWidth + 4, font.toString());
+    drawTextFrom(painter, option, box.left() + sampleWidth + 4, pliv::QtCompat::fontText(font));
 }
 
 void QPropertyViewDelegate::drawSize(QPainter* painter, const QStyleOptionViewItem& option,

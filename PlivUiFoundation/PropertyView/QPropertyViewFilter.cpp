@@ -106,7 +106,7 @@ void connectStructureSignals(const QAbstractItemModel* model, QObject* context, 
 
 QPropertyViewFilter::QPropertyViewFilter(QPropertyViewTree* view)
     : viewTree(view)
-    , pattern(QString(), Qt::CaseSensitive, QRegExp::Wildcard)
+    , pattern(new QPropertyViewWildcard)
     , matches(new QPropertyViewFilterMatches)
     , parents(new QPropertyViewFilterParents)
 {
@@ -209,8 +209,7 @@ void QPropertyViewFilter::setFilter(const QString& text)
     dropMatches();
     filterText = QPropertyViewPattern::decorated(text);
     filterMatchPath = matchPath;
-    pattern = QPropertyViewPattern::compiled(filterText);
-    patternPlain = QPropertyViewPattern::plainInfix(filterText, patternInfix);
+    *pattern = QPropertyViewPattern::compiled(filterText);
     // One layout change instead of a removal per filtered range: the view relayouts once
     // and persistent indexes are remapped once, whatever the number of rows.
     invalidate();
@@ -252,7 +251,7 @@ bool QPropertyViewFilter::itemMatch(QPropertyViewItem* item) const
 {
     const QString text =
         filterMatchPath ? item->path(QStringLiteral("."), true, nullptr) : item->aliasName();
-    return QPropertyViewPattern::matches(pattern, patternPlain, patternInfix, text);
+    return pattern->exactMatch(text);
 }
 
 QPropertyViewModel* QPropertyViewFilter::propertySource() const
@@ -302,8 +301,7 @@ bool QPropertyViewFilter::computeMatches(const QPropertyViewModel* source, QProp
     Match match;
     // The same text as itemMatch() takes, with the path built on the way down.
     match.self = !isPropertyItem(item)
-                 || QPropertyViewPattern::matches(pattern, patternPlain, patternInfix,
-                                                  filterMatchPath ? path : item->aliasName());
+                 || pattern->exactMatch(filterMatchPath ? path : item->aliasName());
     const int length = path.size();
     for (QPropertyViewItem* child : source->itemChildren(item, false)) {
         if (filterMatchPath) {

@@ -3,7 +3,6 @@
 
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
-#include <QtCore/QRegExp>
 #include <QtCore/QSortFilterProxyModel>
 
 #include <memory>
@@ -14,6 +13,7 @@ class QPropertyViewFilterParents;
 class QPropertyViewItem;
 class QPropertyViewModel;
 class QPropertyViewTree;
+class QPropertyViewWildcard;
 
 /**
  * \ingroup propertyview
@@ -101,9 +101,7 @@ private:
 
     QPropertyViewTree* viewTree;
     QString filterText;
-    QRegExp pattern;
-    QString patternInfix; // what a pattern without inner wildcards asks texts to contain
-    bool patternPlain = false;
+    std::unique_ptr<QPropertyViewWildcard> pattern; // filterText compiled
     bool matchPath = true;
     bool matchParent = false;
     bool filterMatchPath = true; // matchPath as of the last setFilter: results follow it

@@ -10,6 +10,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 #include "PlivUiFoundation/PropertyView/QUtil_p.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -35,7 +36,7 @@ QString boolText(bool value)
 
 bool QPropertyViewItemPrivate::valueText(const QVariant& value, QString& text)
 {
-    if (value.type() == QVariant::UserType) {
+    if (value.userType() >= QMetaType::User) {
         QString userText;
         if (!QUtil::userVariantToString(value, userText))
             return false;
@@ -751,7 +752,7 @@ QVariant QPropertyViewItem::shownValue(bool& mixed) const
     // Views ask for every visible row on every paint: skip the name lookup while the object is
     // what it was (during its destruction its meta-object changes, and the slow path answers).
     if (propertyRecord && obj->metaObject() == propertyRecord->meta)
-        return propertyRecord->metaProperty.read(obj);
+        return pliv::QtCompat::readProperty(propertyRecord->metaProperty, obj);
     QVariant value;
     if (QUtil::getProperty(obj, itemName, value))
         return value;
@@ -959,7 +960,7 @@ QWidget* QPropertyViewItem::createChoiceEdit(QWidget* parent, const QStringList&
     combo->setObjectName(QStringLiteral("combo"));
     combo->addItems(choices);
     combo->setCurrentIndex(combo->findText(text));
-    QObject::connect(combo, "2currentIndexChanged(QString)", this, "1updateValue()");
+    QObject::connect(combo, pliv::QtCompat::ComboIndexChangedSignal, this, "1updateValue()");
     return combo;
 }
 
@@ -991,7 +992,7 @@ void QPropertyViewItem::updateValue()
             return;
         check->setText(boolText(check->isChecked()));
         setEditorData(QVariant(check->isChecked() ? QStringLiteral("1") : QStringLiteral("0")));
-    } else if (info && info->type() == QVariant::UserType) {
+    } else if (info && int(info->type()) == QMetaType::User) {
         QVariant value = data();
         if (QUtil::userVariantFromString(value, getDefaultValue()))
             setEditorData(value);
@@ -1096,11 +1097,11 @@ QString QPropertyViewItem::calcTip() const
     QString key;
     if (info && info->isEnumType() && enumKeyText(value, key))
         return key;
-    if (value.type() == QVariant::UserType) {
+    if (value.userType() >= QMetaType::User) {
         QString text;
         return QUtil::userVariantToString(value, text) ? text : QString();
     }
-    return value.toString();
+    return pliv::QtCompat::toString(value);
 }
 
 void QPropertyViewItem::addCommonType(QPropertyViewItemTableTip& table) const

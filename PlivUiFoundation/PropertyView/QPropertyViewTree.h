@@ -5,7 +5,11 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QtCore/QRegularExpression>
+#else
 #include <QtCore/QRegExp>
+#endif
 #include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QTreeView>
 
@@ -278,10 +282,15 @@ protected:
     void copyAt(const QPoint& globalPos, bool html) const;
     /**
      * Appends item and the items below it whose alias names match \a pattern exactly, depth
-     * first, parents before children.
+     * first, parents before children. Qt 6 has no QRegExp and takes a QRegularExpression.
      */
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void searchItemTree(QPropertyViewItem* item, const QRegularExpression& pattern,
+                        std::vector<QPropertyViewItem*>& found);
+#else
     void searchItemTree(QPropertyViewItem* item, const QRegExp& pattern,
                         std::vector<QPropertyViewItem*>& found);
+#endif
 
     /** Highlights the row under the mouse while mouseHighlight is on; dragging selects nothing. */
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -10,7 +10,6 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QClipboard>
-#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
@@ -35,32 +34,13 @@ void printLine(const QString& key, const QString& value)
     std::cerr << key.toStdString() << '=' << value.toStdString() << '\n';
 }
 
-// A name pattern with the filter's shortcut for patterns without inner wildcards.
-class NameMatcher
-{
-public:
-    explicit NameMatcher(const QRegExp& pattern)
-        : pattern(pattern)
-        , plain(QPropertyViewPattern::plainInfix(pattern.pattern(), infix)
-                && pattern.patternSyntax() == QRegExp::Wildcard
-                && pattern.caseSensitivity() == Qt::CaseSensitive)
-    {
-    }
-
-    bool operator()(const QString& name) const
-    {
-        return QPropertyViewPattern::matches(pattern, plain, infix, name);
-    }
-
-private:
-    const QRegExp& pattern;
-    QString infix;
-    bool plain;
-};
-
-void collectMatches(const QPropertyViewModel& model, QPropertyViewItem* item, const NameMatcher& matches,
+// Appends item and the items below it whose alias names match, depth first, parent first.
+template <typename Matches>
+void collectMatches(const QPropertyViewModel& model, QPropertyViewItem* item, const Matches& matches,
                     std::vector<QPropertyViewItem*>& found)
 {
+    if (!item)
+        return;
     if (matches(item->aliasName()))
         found.push_back(item);
     for (QPropertyViewItem* child : model.itemChildren(item, false))
@@ -196,10 +176,11 @@ void QPropertyViewTree::search(const QString& text)
 {
     if (!propModel || !selectionModel())
         return;
-    const QRegExp pattern = QPropertyViewPattern::compiled(QPropertyViewPattern::decorated(text));
+    const QPropertyViewWildcard pattern = QPropertyViewPattern::compiled(QPropertyViewPattern::decorated(text));
+    const auto matches = [&pattern](const QString& name) { return pattern.exactMatch(name); };
     std::vector<QPropertyViewItem*> found;
     for (QPropertyViewItem* top : propModel->itemChildren(propModel->root(), false))
-        searchItemTree(top, pattern, found);
+        collectMatches(*propModel, top, matches, found);
 
     selectionModel()->clear();
     // One selection change for all matches, with neighbouring rows joined into one range:
@@ -245,13 +226,27 @@ void QPropertyViewTree::search(const QString& text)
     }
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegularExpression& pattern,
+                                       std::vector<QPropertyViewItem*>& found)
+{
+    if (!propModel)
+        return;
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern.pattern()),
+                                   pattern.patternOptions());
+    const auto matches = [&whole](const QString& name) { return whole.match(name).hasMatch(); };
+    collectMatches(*propModel, item, matches, found);
+}
+#else
 void QPropertyViewTree::searchItemTree(QPropertyViewItem* item, const QRegExp& pattern,
                                        std::vector<QPropertyViewItem*>& found)
 {
-    if (!item || !propModel)
+    if (!propModel)
         return;
-    collectMatches(*propModel, item, NameMatcher(pattern), found);
+    const auto matches = [&pattern](const QString& name) { return pattern.exactMatch(name); };
+    collectMatches(*propModel, item, matches, found);
 }
+#endif
 
 void QPropertyViewTree::autoUpdateSlot(bool on)
 {

@@ -2,6 +2,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 QPropertyViewType::~QPropertyViewType() = default;
 
@@ -23,7 +24,7 @@ void QPropertyViewType::draw(QPropertyViewItem* /*item*/, const QPropertyViewDel
 
 QString QPropertyViewType::tip(const QVariant& value)
 {
-    return value.toString();
+    return pliv::QtCompat::toString(value);
 }
 
 QString QPropertyViewType::userName()

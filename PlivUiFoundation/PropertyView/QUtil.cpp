@@ -1,5 +1,6 @@
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 #include "PlivUiFoundation/PropertyView/QUtil_p.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
@@ -22,11 +23,11 @@ void PropInfo::init(const QMetaProperty& property)
 {
     m_property = property;
     m_name = QString::fromLatin1(property.name());
-    m_typeName = QString::fromLatin1(property.typeName());
+    m_typeName = pliv::QtCompat::propertyTypeName(property);
     m_writable = property.isWritable();
     m_enumType = property.isEnumType();
     m_flagType = property.isFlagType();
-    m_type = m_enumType ? PendingType : int(property.type());
+    m_type = m_enumType ? PendingType : int(pliv::QtCompat::propertyType(property));
     m_enumPending = m_enumType;
     m_enumNames.clear();
     m_enumNameValue.clear();
@@ -51,11 +52,11 @@ void PropInfo::fillEnumeration() const
 
 QString PropInfo::name() const { return m_name; }
 
-QVariant::Type PropInfo::type() const
+VariantType PropInfo::type() const
 {
     if (m_type == PendingType)
-        m_type = m_property.type();
-    return static_cast<QVariant::Type>(m_type);
+        m_type = pliv::QtCompat::propertyType(m_property);
+    return static_cast<VariantType>(m_type);
 }
 
 QString PropInfo::typeName() const { return m_typeName; }
@@ -223,16 +224,17 @@ QString getPropertyName(const QObject* obj, int index, bool inherited)
     return propertyAt(obj, index, inherited, property) ? QString::fromLatin1(property.name()) : QString();
 }
 
-QVariant::Type getPropertyType(const QObject* obj, int index, bool inherited)
+VariantType getPropertyType(const QObject* obj, int index, bool inherited)
 {
     QMetaProperty property;
-    return propertyAt(obj, index, inherited, property) ? property.type() : QVariant::Invalid;
+    return propertyAt(obj, index, inherited, property) ? pliv::QtCompat::propertyType(property)
+                                                       : VariantType(QMetaType::UnknownType);
 }
 
 QString getPropertyTypeName(const QObject* obj, int index, bool inherited)
 {
     QMetaProperty property;
-    return propertyAt(obj, index, inherited, property) ? QString::fromLatin1(property.typeName()) : QString();
+    return propertyAt(obj, index, inherited, property) ? pliv::QtCompat::propertyTypeName(property) : QString();
 }
 
 QVariant getPropertyValue(const QObject* obj, int index, bool inherited)
@@ -240,7 +242,7 @@ QVariant getPropertyValue(const QObject* obj, int index, bool inherited)
     // Read through the addressed property itself, so that a derived property of the same name
     // cannot answer for a base class's one.
     QMetaProperty property;
-    return propertyAt(obj, index, inherited, property) ? property.read(obj) : QVariant();
+    return propertyAt(obj, index, inherited, property) ? pliv::QtCompat::readProperty(property, obj) : QVariant();
 }
 
 bool getPropertyValueIsEnum(const QObject* obj, int index, bool inherited)
@@ -336,7 +338,7 @@ QString getPropertyEnumValue(const QObject* obj, int index, bool inherited)
     QMetaProperty property;
     if (!enumPropertyAt(obj, index, inherited, property))
         return QString();
-    return keyTextOfProperty(property, property.read(obj).toInt());
+    return keyTextOfProperty(property, pliv::QtCompat::readProperty(property, obj).toInt());
 }
 
 bool enumPropertyStringToValue(const QObject* obj, int index, bool inherited, const QString& text, int& value)
@@ -392,7 +394,7 @@ bool getProperty(const QObject* obj, const QString& name, QVariant& value)
     QMetaProperty property;
     if (!Private::findProperty(obj, name, property))
         return false;
-    value = property.read(obj);
+    value = pliv::QtCompat::readProperty(property, obj);
     return true;
 }
 
@@ -401,7 +403,7 @@ bool getTclProperty(const QObject* obj, const QString& name, QVariant& value)
     QMetaProperty property;
     if (!Private::findProperty(obj, name, property))
         return false;
-    value = property.read(obj);
+    value = pliv::QtCompat::readProperty(property, obj);
     if (property.isEnumType())
         value = keyTextOfProperty(property, value.toInt());
     return true;
@@ -417,8 +419,8 @@ bool stringToEnumValue(const QString& text, const QMetaProperty& property, int& 
 
     const QString lowered = text.toLower();
     bool matched = false;
-    const QVector<QStringRef> parts = lowered.splitRef(QLatin1Char('|'), Qt::SkipEmptyParts);
-    for (const QStringRef& part : parts) {
+    const QList<QStringView> parts = QStringView(lowered).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    for (const QStringView part : parts) {
         int bits = 0;
         if (matchKey(enumerator, part, bits)) {
             value |= bits;

@@ -7,6 +7,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
+#include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -24,6 +25,16 @@ class QMetaObject;
 /// empty list or an invalid QVariant, with output parameters left untouched unless a function
 /// says otherwise. Call them on the thread that owns the object.
 namespace QUtil {
+
+/// \ingroup introspection
+/// The type numbers of properties and values: QVariant::Type with Qt 5 and its successor
+/// QMetaType::Type with Qt 6, whose enumerators carry the same numbers for Qt's own types.
+/// A type of the host's own is reported as QVariant::UserType or QMetaType::User respectively.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using VariantType = QMetaType::Type;
+#else
+using VariantType = QVariant::Type;
+#endif
 
 /// \ingroup introspection
 /// Value record of one declared property, filled from its QMetaProperty. Reentrant, like Qt's
@@ -47,7 +58,7 @@ public:
     /// The property's name.
     QString name() const;
     /// The property's value type.
-    QVariant::Type type() const;
+    VariantType type() const;
     /// The property's declared type name, for example "int" or "Qt::Alignment".
     QString typeName() const;
     /// Whether the property can be written.
@@ -100,7 +111,7 @@ PLIVUIFOUNDATION_EXPORT QStringList getPropertyList(const QObject* obj, bool inh
 /// The property's name.
 PLIVUIFOUNDATION_EXPORT QString getPropertyName(const QObject* obj, int index, bool inherited);
 /// The property's value type.
-PLIVUIFOUNDATION_EXPORT QVariant::Type getPropertyType(const QObject* obj, int index, bool inherited);
+PLIVUIFOUNDATION_EXPORT VariantType getPropertyType(const QObject* obj, int index, bool inherited);
 /// The property's declared type name.
 PLIVUIFOUNDATION_EXPORT QString getPropertyTypeName(const QObject* obj, int index, bool inherited);
 /// The property's present value.
@@ -194,7 +205,7 @@ PLIVUIFOUNDATION_EXPORT QString variantToString(const QVariant& value);
 /// Reads text as a value of type. typeName is the property's type name; for user types it must
 /// not be null and result must already hold a value of that type. current is the present value;
 /// a QFont in current lets "+n" and "-n" change its pixel size by n. On failure result is untouched.
-PLIVUIFOUNDATION_EXPORT bool stringToVariant(const QString& text, QVariant::Type type, const char* typeName,
+PLIVUIFOUNDATION_EXPORT bool stringToVariant(const QString& text, VariantType type, const char* typeName,
                                              QVariant& result, const QVariant& current);
 /// The text of a registered user type whose QDataStream operator writes one QString.
 PLIVUIFOUNDATION_EXPORT bool userVariantToString(const QVariant& value, QString& text);

@@ -1,13 +1,14 @@
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 #include "PlivUiFoundation/PropertyView/QUtil_p.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
+#include <QtCore/QIODevice>
 #include <QtCore/QLocale>
 #include <QtCore/QMetaType>
 #include <QtCore/QObject>
 #include <QtCore/QRect>
-#include <QtCore/QRegExp>
 #include <QtCore/QSize>
 #include <QtCore/QStringBuilder>
 #include <QtGui/QFont>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace QUtil {
 
@@ -257,16 +259,10 @@ QSizePolicy::Policy readPolicy(QStringView word)
     return QSizePolicy::Fixed;
 }
 
-// The part of text that view shows, for QString's number parsers.
-QStringRef partOf(const QString& text, QStringView view)
-{
-    return QStringRef(&text, int(view.data() - text.constData()), int(view.size()));
-}
-
-// QString::toInt of the part of text that view shows, with plain decimals of up to nine digits
+// QString::toInt of the characters view shows, with plain decimals of up to nine digits
 // read directly: they are nearly every component a view shows, and they can neither overflow
 // nor be read differently.
-int readInt(const QString& text, QStringView view, bool& ok)
+int readInt(QStringView view, bool& ok)
 {
     const int size = int(view.size());
     const QChar* data = view.data();
@@ -285,7 +281,7 @@ int readInt(const QString& text, QStringView view, bool& ok)
             return data[0] == QLatin1Char('-') ? -value : value;
         }
     }
-    return partOf(text, view).toInt(&ok, 10);
+    return view.toInt(&ok, 10);
 }
 
 // Character classes of the component scanners: blank as QRegExp's \s (QChar::isSpace), and
@@ -407,25 +403,93 @@ BracedMatch matchCanonicalBracedQuad(const QString& text, QStringView* captures)
     return BracedMatch::Canonical;
 }
 
-// Odd braced texts follow the expressions themselves. They are compiled once, when made; each
-// call works on a copy, which shares the compiled form but keeps its own captures, so that the
-// shared original is only ever read.
-QRegExp compiled(const QString& pattern)
+// One step of the braced patterns: a brace, or a run of blanks (\s* or \s+) or of other
+// characters (\S+, always captured).
+struct BracedStep
 {
-    QRegExp expression(pattern);
-    expression.isValid(); // compiles it
-    return expression;
-}
+    char brace;       // 0 for a run
+    bool blank;
+    int minimum;      // 0 or 1
+    int capture;      // -1 for none
+};
 
-bool matchRegExp(const QRegExp& pattern, const QString& text, QStringView* captures)
+constexpr BracedStep brace(char c) { return {c, false, 0, -1}; }
+constexpr BracedStep blanks(int minimum) { return {0, true, minimum, -1}; }
+constexpr BracedStep component(int capture) { return {0, false, 1, capture}; }
+
+// "\{\s*(\S+)\s+(\S+)\s*\}\s*\{\s*(\S+)\s+(\S+)\s*\}"
+constexpr BracedStep TwoPairs[] = {brace('{'), blanks(0), component(0), blanks(1), component(1), blanks(0),
+                                   brace('}'), blanks(0), brace('{'), blanks(0), component(2), blanks(1),
+                                   component(3), blanks(0), brace('}')};
+// "\{\s*(\S+)\s+(\S+)\s*(\S+)\s+(\S+)\s*\}"
+constexpr BracedStep OnePair[] = {brace('{'), blanks(0), component(0), blanks(1), component(1), blanks(0),
+                                  component(2), blanks(1), component(3), blanks(0), brace('}')};
+
+// Odd braced texts are searched for a pattern the way a backtracking regular expression
+// engine searches, so that they read as the expressions themselves read them: the first
+// opening brace where the pattern matches, each run as long as the rest allows. A step
+// that failed at a position fails there for every start, which keeps the search polynomial.
+class BracedSearch
 {
-    QRegExp expression(pattern);
-    if (expression.indexIn(text) < 0)
+public:
+    template <size_t Count>
+    BracedSearch(const BracedStep (&steps)[Count], const QString& text)
+        : m_steps(steps)
+        , m_count(int(Count))
+        , m_text(text.constData())
+        , m_size(text.size())
+        , m_failed(size_t(Count) * size_t(m_size + 1), false)
+    {
+    }
+
+    bool find(QStringView* captures)
+    {
+        m_captures = captures;
+        for (int start = 0; start < m_size; ++start) {
+            if (m_text[start] == QLatin1Char('{') && match(0, start))
+                return true;
+        }
         return false;
-    for (int i = 0; i < 4; ++i)
-        captures[i] = QStringView(text).mid(expression.pos(i + 1), expression.cap(i + 1).size());
-    return true;
-}
+    }
+
+private:
+    bool match(int step, int pos)
+    {
+        if (step == m_count)
+            return true;
+        const size_t state = size_t(step) * size_t(m_size + 1) + size_t(pos);
+        if (m_failed[state])
+            return false;
+        if (tryStep(m_steps[step], step, pos))
+            return true;
+        m_failed[state] = true;
+        return false;
+    }
+
+    bool tryStep(const BracedStep& current, int step, int pos)
+    {
+        if (current.brace)
+            return pos < m_size && m_text[pos] == QLatin1Char(current.brace) && match(step + 1, pos + 1);
+        int end = pos;
+        while (end < m_size && isBlank(m_text[end]) == current.blank)
+            ++end;
+        for (int length = end - pos; length >= current.minimum; --length) {
+            if (match(step + 1, pos + length)) {
+                if (current.capture >= 0)
+                    m_captures[current.capture] = QStringView(m_text + pos, length);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const BracedStep* m_steps;
+    int m_count;
+    const QChar* m_text;
+    int m_size;
+    std::vector<bool> m_failed;
+    QStringView* m_captures = nullptr;
+};
 
 bool matchQuad(const QString& text, QStringView* captures)
 {
@@ -433,10 +497,7 @@ bool matchQuad(const QString& text, QStringView* captures)
     if (braced == BracedMatch::Canonical)
         return true;
     if (braced == BracedMatch::Other) {
-        static const QRegExp twoPairs =
-            compiled(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
-        static const QRegExp onePair = compiled(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"));
-        if (matchRegExp(twoPairs, text, captures) || matchRegExp(onePair, text, captures))
+        if (BracedSearch(TwoPairs, text).find(captures) || BracedSearch(OnePair, text).find(captures))
             return true;
     }
     return matchBareQuad(text, captures);
@@ -444,15 +505,15 @@ bool matchQuad(const QString& text, QStringView* captures)
 
 // Reads the captures as numbers; true when at least one of them parsed (the rest count as 0).
 template <typename Number>
-bool readComponents(const QString& text, const QStringView* captures, int count, Number* numbers)
+bool readComponents(const QStringView* captures, int count, Number* numbers)
 {
     bool any = false;
     for (int i = 0; i < count; ++i) {
         bool ok = false;
         if constexpr (std::is_same<Number, int>::value)
-            numbers[i] = readInt(text, captures[i], ok);
+            numbers[i] = readInt(captures[i], ok);
         else
-            numbers[i] = partOf(text, captures[i]).toDouble(&ok);
+            numbers[i] = captures[i].toDouble(&ok);
         if (!ok)
             numbers[i] = 0;
         any = any || ok;
@@ -465,7 +526,7 @@ bool readPair(const QString& text, QVariant& result)
 {
     QStringView captures[2];
     Number numbers[2];
-    if (!matchPair(text, captures) || !readComponents(text, captures, 2, numbers))
+    if (!matchPair(text, captures) || !readComponents(captures, 2, numbers))
         return false;
     result.setValue(Pair(numbers[0], numbers[1]));
     return true;
@@ -476,7 +537,7 @@ bool readRect(const QString& text, QVariant& result)
 {
     QStringView captures[4];
     Number numbers[4];
-    if (!matchQuad(text, captures) || !readComponents(text, captures, 4, numbers))
+    if (!matchQuad(text, captures) || !readComponents(captures, 4, numbers))
         return false;
     // The text holds left, bottom, right, top: the order in which rectangles are written.
     Rect rect;
@@ -503,8 +564,8 @@ QSizePolicy readSizePolicy(const QString& text)
     QSizePolicy policy(found > 0 ? readPolicy(parts[0]) : QSizePolicy::Fixed,
                        found > 1 ? readPolicy(parts[1]) : QSizePolicy::Fixed);
     bool ok = false;
-    const int horizontalStretch = found > 2 ? readInt(text, parts[2], ok) : 0;
-    const int verticalStretch = found > 3 ? readInt(text, parts[3], ok) : 0;
+    const int horizontalStretch = found > 2 ? readInt(parts[2], ok) : 0;
+    const int verticalStretch = found > 3 ? readInt(parts[3], ok) : 0;
     policy.setHorizontalStretch(horizontalStretch);
     policy.setVerticalStretch(verticalStretch);
     return policy;
@@ -514,29 +575,29 @@ QSizePolicy readSizePolicy(const QString& text)
 bool readRelativeFont(const QString& text, const QVariant& current, QVariant& result)
 {
     if (text.isEmpty() || (text.at(0) != QLatin1Char('+') && text.at(0) != QLatin1Char('-'))
-        || current.type() != QVariant::Font)
+        || current.userType() != QMetaType::QFont)
         return false;
     // Measuring a font needs the GUI application's font database.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
     bool ok = false;
-    const int step = text.midRef(1).toInt(&ok, 10);
+    const int step = QStringView(text).mid(1).toInt(&ok, 10);
     if (!ok)
         return false;
     QFont font = qvariant_cast<QFont>(current);
     const qint64 pixels = QFontInfo(font).pixelSize();
     const qint64 wanted = text.at(0) == QLatin1Char('+') ? pixels + step : pixels - step;
     // A font cannot shrink below one pixel; QFont would refuse such a size and keep the old one.
-    font.setPixelSize(int(qBound<qint64>(1, wanted, INT_MAX)));
+    font.setPixelSize(int(qBound(qint64(1), wanted, qint64(INT_MAX))));
     result = font;
     return true;
 }
 
 // QString::toInt and toUInt check the range; QVariant's conversion would wrap around.
-bool readWholeNumber(const QString& text, QVariant::Type type, QVariant& result)
+bool readWholeNumber(const QString& text, int type, QVariant& result)
 {
     bool ok = false;
-    if (type == QVariant::Int) {
+    if (type == QMetaType::Int) {
         const int value = text.toInt(&ok, 10);
         if (ok)
             result.setValue(value);
@@ -548,13 +609,9 @@ bool readWholeNumber(const QString& text, QVariant::Type type, QVariant& result)
     return ok;
 }
 
-bool readGeneral(const QString& text, QVariant::Type type, QVariant& result)
+bool readGeneral(const QString& text, int type, QVariant& result)
 {
-    QVariant value(text);
-    if (!value.canConvert(int(type)) || !value.convert(int(type)))
-        return false;
-    result = std::move(value);
-    return true;
+    return pliv::QtCompat::fromText(text, type, result);
 }
 
 } // namespace
@@ -606,11 +663,11 @@ bool variantToString(const QVariant& value, QString& text)
     default:
         break;
     }
-    if (value.type() == QVariant::UserType)
+    if (value.userType() >= QMetaType::User)
         return false;
-    if (!alwaysHasText(value.userType()) && !value.canConvert(QMetaType::QString))
+    if (!alwaysHasText(value.userType()) && !pliv::QtCompat::hasText(value))
         return false;
-    text = value.toString();
+    text = pliv::QtCompat::toString(value);
     return true;
 }
 
@@ -621,44 +678,44 @@ QString variantToString(const QVariant& value)
     return text;
 }
 
-bool stringToVariant(const QString& text, QVariant::Type type, const char* typeName, QVariant& result,
+bool stringToVariant(const QString& text, VariantType type, const char* typeName, QVariant& result,
                      const QVariant& current)
 {
-    switch (type) {
-    case QVariant::Bool: {
+    switch (int(type)) {
+    case QMetaType::Bool: {
         bool value = false;
         if (!readBool(text, value))
             return false;
         result.setValue(value);
         return true;
     }
-    case QVariant::Point:
+    case QMetaType::QPoint:
         return readPair<QPoint, int>(text, result);
-    case QVariant::PointF:
+    case QMetaType::QPointF:
         return readPair<QPointF, qreal>(text, result);
-    case QVariant::Size:
+    case QMetaType::QSize:
         return readPair<QSize, int>(text, result);
-    case QVariant::SizeF:
+    case QMetaType::QSizeF:
         return readPair<QSizeF, qreal>(text, result);
-    case QVariant::Rect:
+    case QMetaType::QRect:
         return readRect<QRect, int>(text, result);
-    case QVariant::RectF:
+    case QMetaType::QRectF:
         return readRect<QRectF, qreal>(text, result);
-    case QVariant::SizePolicy:
+    case QMetaType::QSizePolicy:
         result.setValue(readSizePolicy(text));
         return true;
-    case QVariant::Font:
+    case QMetaType::QFont:
         if (readRelativeFont(text, current, result))
             return true;
         break;
-    case QVariant::UserType:
+    case QMetaType::User:
         if (!typeName)
             return false;
         if (userVariantFromString(result, text))
             return true;
         break;
-    case QVariant::Int:
-    case QVariant::UInt:
+    case QMetaType::Int:
+    case QMetaType::UInt:
         return readWholeNumber(text, type, result);
     default:
         break;
@@ -672,7 +729,7 @@ bool userVariantToString(const QVariant& value, QString& text)
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(UserTypeStreamVersion);
-        if (!QMetaType::save(out, value.userType(), value.constData()) || out.status() != QDataStream::Ok)
+        if (!pliv::QtCompat::save(out, value.userType(), value.constData()) || out.status() != QDataStream::Ok)
             return false;
     }
     QDataStream in(bytes);
@@ -700,7 +757,7 @@ bool userVariantFromString(QVariant& value, const QString& text)
     QVariant read(value);
     QDataStream in(bytes);
     in.setVersion(UserTypeStreamVersion);
-    if (!QMetaType::load(in, read.userType(), read.data()) || in.status() != QDataStream::Ok || !in.atEnd()
+    if (!pliv::QtCompat::load(in, read.userType(), read.data()) || in.status() != QDataStream::Ok || !in.atEnd()
         || !read.isValid())
         return false;
     value = std::move(read);
@@ -719,8 +776,8 @@ bool setProperty(const QObject* obj, const QString& name, const QString& text)
     QMetaProperty property;
     if (!Private::findProperty(obj, name, property) || !property.isWritable())
         return false;
-    QVariant value = property.read(obj);
-    if (!stringToVariant(text, property.type(), property.typeName(), value, QVariant()))
+    QVariant value = pliv::QtCompat::readProperty(property, obj);
+    if (!stringToVariant(text, pliv::QtCompat::propertyType(property), property.typeName(), value, QVariant()))
         return false;
     return property.write(const_cast<QObject*>(obj), value);
 }
@@ -740,14 +797,14 @@ bool setProperty(const QObject* obj, const QString& name, const QVariant& value)
         written = number;
         isText = false;
     }
-    const QVariant::Type type = property.type();
+    const VariantType type = pliv::QtCompat::propertyType(property);
     if (isText) {
-        const QVariant current = property.read(obj);
+        const QVariant current = pliv::QtCompat::readProperty(property, obj);
         if (!stringToVariant(value.toString(), type, property.typeName(), written, current))
             return false;
     }
-    if (type == QVariant::UserType && qstrcmp(written.typeName(), property.typeName()) != 0) {
-        QVariant current = property.read(obj);
+    if (int(type) == QMetaType::User && qstrcmp(written.typeName(), property.typeName()) != 0) {
+        QVariant current = pliv::QtCompat::readProperty(property, obj);
         if (userVariantFromString(current, value.toString()))
             written = std::move(current);
     }

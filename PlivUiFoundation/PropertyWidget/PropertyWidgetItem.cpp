@@ -2,6 +2,7 @@
 
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtCore/QMetaType>
 
@@ -13,7 +14,7 @@ QVariant nullValueOfType(int type)
 {
     if (type <= QMetaType::UnknownType || type == QMetaType::Void || !QMetaType::isRegistered(type))
         return QVariant();
-    return QVariant(type, nullptr);
+    return pliv::QtCompat::nullValue(type);
 }
 
 void readConstraint(pliv::IPropExchange* section, QPropertyWidgetItemConstraints* constraints)
@@ -23,6 +24,7 @@ void readConstraint(pliv::IPropExchange* section, QPropertyWidgetItemConstraints
     PX_Value(section, L"", text);
     int type = QMetaType::QString;
     section->ExchangeInt(L"Type", type);
+    type = pliv::QtCompat::typeFromQt5Number(type);
     // Without "UserData" the data stays invalid, so the choice stands for its text; reading
     // it into the preset would give every such choice the same empty or zero data, and a
     // value could then never tell them apart.
@@ -113,7 +115,7 @@ void PropertyWidgetItem::DoValueExchange(pliv::IPropExchange* exchange)
     if (!exchange)
         return;
     if (!exchange->IsLoading()) {
-        QString text = value().toString();
+        QString text = pliv::QtCompat::toString(value());
         pliv::PropExchangeUtils::PX_Value(exchange, m_propName, text);
         return;
     }

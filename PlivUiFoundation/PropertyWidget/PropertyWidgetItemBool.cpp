@@ -110,7 +110,7 @@ bool PropertyWidgetItemBool::eventFilter(QObject* watched, QEvent* event)
 
 void PropertyWidgetItemBool::setValue(const QVariant& value)
 {
-    if (value.type() != QVariant::Bool || value.toBool() == this->value().toBool())
+    if (value.userType() != QMetaType::Bool || value.toBool() == this->value().toBool())
         return;
     QPropertyWidgetItem::setValue(value);
 }

@@ -15,7 +15,7 @@ PropertyWidgetItemColor::PropertyWidgetItemColor(const QString& caption)
 
 void PropertyWidgetItemColor::setValue(const QVariant& value)
 {
-    if (value.type() != QVariant::Color || value.value<QColor>() == this->value().value<QColor>())
+    if (value.userType() != QMetaType::QColor || value.value<QColor>() == this->value().value<QColor>())
         return;
     QPropertyWidgetItem::setValue(value);
 }

@@ -85,7 +85,7 @@ void PropertyWidgetItemDouble::setDecimals(int decimals)
 
 void PropertyWidgetItemDouble::setValue(const QVariant& value)
 {
-    if (value.type() != QVariant::Double)
+    if (value.userType() != QMetaType::Double)
         return;
     const double current = this->value().toDouble();
     const double next = value.toDouble();

@@ -15,7 +15,7 @@ PropertyWidgetItemEnum::PropertyWidgetItemEnum(const QString& caption)
 
 void PropertyWidgetItemEnum::setValue(const QVariant& value)
 {
-    if (value.type() != QVariant::Int || value.toInt() == this->value().toInt())
+    if (value.userType() != QMetaType::Int || value.toInt() == this->value().toInt())
         return;
     QPropertyWidgetItem::setValue(value);
 }

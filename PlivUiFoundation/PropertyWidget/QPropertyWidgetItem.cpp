@@ -6,6 +6,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 #include "PlivUiFoundation/QWidget/QLineEditWithButton.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
@@ -133,7 +134,7 @@ void QPropertyWidgetItem::setValue(const QVariant& value)
 {
     // A valid value never equals the invalid one an item starts with, and QVariant would try
     // conversions before it says so.
-    if ((m_value.isValid() || !value.isValid()) && value == m_value)
+    if ((m_value.isValid() || !value.isValid()) && pliv::QtCompat::equal(value, m_value))
         return;
     m_value = value;
     // Receivers of the model's and the view's notifications may remove this item from the grid.
@@ -207,11 +208,11 @@ void QPropertyWidgetItem::setEditorData(QWidget* editor, const QVariant& value) 
     case EditorType_LineEdit:
     case EditorType_LineEditWithButton:
         if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            edit->setText(value.toString());
+            edit->setText(pliv::QtCompat::toString(value));
         break;
     case EditorType_ComboBox:
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            const int i = combo->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int i = pliv::QtCompat::findComboData(*combo, value);
             constraints()->setCurrentIndex(i);
             combo->setCurrentIndex(i);
         }
@@ -234,7 +235,7 @@ QString QPropertyWidgetItem::valueToDisplayText(const QVariant& value) const
         if (i >= 0)
             return constraints()->constraintText(i);
     }
-    return value.toString();
+    return pliv::QtCompat::toString(value);
 }
 
 QVariant QPropertyWidgetItem::valueFromDisplayText(const QString& text) const

@@ -1,4 +1,5 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 QPropertyWidgetItemConstraints::QPropertyWidgetItemConstraints(QPropertyWidgetItem* item)
     : owner(item)
@@ -85,7 +86,7 @@ int QPropertyWidgetItemConstraints::findText(const QString& text) const
 int QPropertyWidgetItemConstraints::findData(const QVariant& data) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (entries[std::size_t(i)]->data == data)
+        if (pliv::QtCompat::equal(entries[std::size_t(i)]->data, data))
             return i;
     }
     return -1;

@@ -1,6 +1,7 @@
 #include "PlivUiFoundation/QWidget/QTitleBar.h"
 
 #include "PlivUiFoundation/Platform/DebugMessageMgr.h"
+#include "PlivUiFoundation/QtCompat_p.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
@@ -194,7 +195,7 @@ void QTitleBar::mousePressEvent(QMouseEvent* event)
     event->accept();
     pressed = true;
     pressPos = event->pos();
-    lastGlobalPos = event->globalPos();
+    lastGlobalPos = pliv::QtCompat::globalPos(*event);
 }
 
 void QTitleBar::mouseMoveEvent(QMouseEvent* event)
@@ -208,7 +209,7 @@ void QTitleBar::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     event->accept();
-    const QPoint cursor = event->globalPos();
+    const QPoint cursor = pliv::QtCompat::globalPos(*event);
     const QPoint grab = mapToGlobal(pressPos);
     const QPoint moved = cursor - lastGlobalPos;
     const QPoint offset(followGrabPoint(moved.x(), cursor.x(), grab.x()),

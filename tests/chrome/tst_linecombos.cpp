@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/QWidget/QLineWidthComboBox.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QCursor>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -123,7 +124,7 @@ void tst_LineCombos::lineWeightList()
     QCOMPARE(box.itemText(26), QStringLiteral("2.11毫米"));
     QList<int> values;
     for (int i = 0; i < box.count(); ++i) {
-        QCOMPARE(box.itemData(i).type(), QVariant::Int);
+        QCOMPARE(box.itemData(i).userType(), int(QMetaType::Int));
         values << box.itemData(i).toInt();
     }
     QCOMPARE(values, lineWeights);
@@ -348,11 +349,11 @@ void tst_LineCombos::widthHoverShade()
     const QRgb normal = qRgb(67, 67, 67);
     const QRgb hovered = qRgb(43, 43, 43);
 
-    QMouseEvent outside(QEvent::MouseMove, QPointF(200, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent outside(QEvent::MouseMove, QPointF(200, 10), QCursor::pos(), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(box.get(), &outside);
     QCOMPARE(shadedRows(rendered(*box), 10, normal).second, 5);
 
-    QMouseEvent inside(QEvent::MouseMove, QPointF(40, 10), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent inside(QEvent::MouseMove, QPointF(40, 10), QCursor::pos(), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(box.get(), &inside);
     QCOMPARE(shadedRows(rendered(*box), 10, hovered).second, 5);
 

@@ -2,6 +2,7 @@
 #include "PlivUiFoundation/QtUtils.h"
 
 #include <QtCore/QTranslator>
+#include <QtGui/QCursor>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QColorDialog>
@@ -208,7 +209,7 @@ void tst_QColorComboBox::mouseSelection()
     QCOMPARE(combo.currentIndex(), 7);
 
     // A release beside every row chooses nothing.
-    QMouseEvent outside(QEvent::MouseButtonRelease, QPointF(-5, -5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent outside(QEvent::MouseButtonRelease, QPointF(-5, -5), QCursor::pos(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(combo.view()->viewport(), &outside);
     QCOMPARE(combo.count(), 9);
     QCOMPARE(combo.currentIndex(), 7);

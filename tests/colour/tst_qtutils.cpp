@@ -3,7 +3,6 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
-#include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 
 class Creatable : public QObject

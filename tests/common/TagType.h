@@ -28,7 +28,9 @@ inline QDataStream& operator>>(QDataStream& stream, Tag& tag)
 inline void registerTagType()
 {
     qRegisterMetaType<Tag>("Tag");
-    qRegisterMetaTypeStreamOperators<Tag>("Tag");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    qRegisterMetaTypeStreamOperators<Tag>("Tag"); // Qt 6 finds the stream operators by itself
+#endif
 }
 
 // A host editor for Tag values: a line edit, named so that tests can find it, whose text is

@@ -1,7 +1,7 @@
 # Builds the gallery the way scripts/demo does, as a host outside the tree: install the build
 # into a fresh prefix, configure examples/gallery against it, build, and take the screenshots.
 # Inputs (-D): BUILD_DIR WORK_DIR GALLERY_DIR GENERATOR CXX_COMPILER CXX_FLAGS BUILD_TYPE
-#              EXPECT_DESIGNER_PLUGIN
+#              EXPECT_DESIGNER_PLUGIN QT_MAJOR PACKAGE
 cmake_minimum_required(VERSION 3.16)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../RunChecked.cmake")
@@ -10,26 +10,16 @@ set(prefix "${WORK_DIR}/prefix")
 file(REMOVE_RECURSE "${WORK_DIR}")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 
-if(NOT EXISTS "${prefix}/share/PlivUiFoundation/translations/PlivUiFoundation_en.qm")
+if(NOT EXISTS "${prefix}/share/${PACKAGE}/translations/PlivUiFoundation_en.qm")
     message(FATAL_ERROR "the English translation is not installed")
 endif()
 file(GLOB_RECURSE designerPlugin "${prefix}/libPlivUiFoundationDesigner.so")
-if(EXPECT_DESIGNER_PLUGIN AND NOT designerPlugin MATCHES "/qt5/plugins/designer/")
+if(EXPECT_DESIGNER_PLUGIN AND NOT designerPlugin MATCHES "/qt${QT_MAJOR}/plugins/designer/")
     message(FATAL_ERROR "the Qt Designer plugin is not installed below ${prefix}")
 endif()
 
 set(galleryBuild "${WORK_DIR}/gallery-build")
-run("${CMAKE_COMMAND}" -S "${GALLERY_DIR}" -B "${galleryBuild}" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${prefix}"
-    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}")
-run("${CMAKE_COMMAND}" --build "${galleryBuild}")
-file(STRINGS "${galleryBuild}/CMakeCache.txt" packageDir REGEX "^PlivUiFoundation_DIR:")
-if(NOT packageDir MATCHES "${prefix}")
-    message(FATAL_ERROR "the gallery found another package: ${packageDir}")
-endif()
+build_host("${GALLERY_DIR}" "${galleryBuild}" "${prefix}" ${PACKAGE} "-DPLIV_QT_MAJOR=${QT_MAJOR}")
 
 # English: the texts come from the translation embedded in the installed library.
 set(shots "${WORK_DIR}/screenshots")

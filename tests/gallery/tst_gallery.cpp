@@ -15,6 +15,7 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QCursor>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -193,7 +194,8 @@ void tst_Gallery::selectionFollowsTheCanvas()
     QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
     const QRect before = plate->geometry();
     QTest::mousePress(canvas, Qt::LeftButton, {}, onPlate);
-    QMouseEvent drag(QEvent::MouseMove, onPlate + QPoint(10, 5), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, onPlate + QPoint(10, 5), QCursor::pos(), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(canvas, &drag);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, onPlate + QPoint(10, 5));
     QCOMPARE(plate->geometry(), before.translated(10, 5));

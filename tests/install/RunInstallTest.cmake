@@ -1,56 +1,110 @@
 # Installs the build tree into a fresh prefix, then builds and runs host programs against it:
-# one through find_package(PlivUiFoundation), one through pkg-config.
-# Inputs (-D): BUILD_DIR WORK_DIR CONSUMER_DIR PKGCONFIG_SOURCE GENERATOR CXX_COMPILER CXX_FLAGS
+# one through find_package, one through pkg-config. With OTHER_BUILD_DIR, the other flavour
+# is installed too: alone, to learn its files, and then with this one into a shared prefix,
+# where the hosts of both flavours are built again.
+# Inputs (-D): BUILD_DIR OTHER_BUILD_DIR WORK_DIR SOURCE_DIR GENERATOR CXX_COMPILER CXX_FLAGS
 #              BUILD_TYPE PKG_CONFIG
 cmake_minimum_required(VERSION 3.16)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../RunChecked.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../RunConsumers.cmake")
 
-set(prefix "${WORK_DIR}/prefix")
-file(REMOVE_RECURSE "${prefix}")
-run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
-
-foreach(expected include/PlivUiFoundation/PlivUiFoundation.h include/PlivUiFoundation/Platform/XmlPropExchange.h)
-    if(NOT EXISTS "${prefix}/${expected}")
-        message(FATAL_ERROR "not installed: ${expected}")
+# The flavour of a build directory: its package name and its Qt major version.
+function(read_flavour buildDir)
+    file(STRINGS "${buildDir}/CMakeCache.txt" major REGEX "^PLIV_QT_MAJOR:")
+    string(REGEX REPLACE "^[^=]*=" "" major "${major}")
+    if(major STREQUAL "6")
+        set(package PlivUiFoundation6)
+        set(includeRoot include/PlivUiFoundation6)
+    else()
+        set(package PlivUiFoundation)
+        set(includeRoot include)
     endif()
-endforeach()
-file(GLOB_RECURSE privateHeaders RELATIVE "${prefix}" "${prefix}/include/*_p.h")
-if(privateHeaders)
-    message(FATAL_ERROR "private headers installed: ${privateHeaders}")
-endif()
-file(GLOB_RECURSE configFile "${prefix}/*/PlivUiFoundationConfig.cmake")
-file(GLOB_RECURSE pcFile "${prefix}/*/PlivUiFoundation.pc")
-if(NOT configFile OR NOT pcFile)
-    message(FATAL_ERROR "package files missing under ${prefix}")
-endif()
+    set(flavourMajor "${major}" PARENT_SCOPE)
+    set(flavourPackage "${package}" PARENT_SCOPE)
+    set(flavourIncludeRoot "${includeRoot}" PARENT_SCOPE)
+endfunction()
 
-# find_package consumer, with the compiler and flags of this build (sanitizers included).
-set(consumerBuild "${WORK_DIR}/consumer-build")
-file(REMOVE_RECURSE "${consumerBuild}")
-run("${CMAKE_COMMAND}" -S "${CONSUMER_DIR}" -B "${consumerBuild}" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${prefix}"
-    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}")
-run("${CMAKE_COMMAND}" --build "${consumerBuild}")
-file(STRINGS "${consumerBuild}/CMakeCache.txt" packageDir REGEX "^PlivUiFoundation_DIR:")
-if(NOT packageDir MATCHES "${prefix}")
-    message(FATAL_ERROR "the consumer found another package: ${packageDir}")
-endif()
-run("${consumerBuild}/consumer")
-message(STATUS "${run_output}")
+function(install_into buildDir prefix)
+    run("${CMAKE_COMMAND}" --install "${buildDir}" --prefix "${prefix}")
+endfunction()
 
-# pkg-config consumer.
-get_filename_component(pcDir "${pcFile}" DIRECTORY)
-set(ENV{PKG_CONFIG_PATH} "${pcDir}")
-run("${PKG_CONFIG}" --validate PlivUiFoundation)
-run("${PKG_CONFIG}" --cflags --libs PlivUiFoundation)
-separate_arguments(pcFlags UNIX_COMMAND "${run_output}")
-separate_arguments(extraFlags UNIX_COMMAND "${CXX_FLAGS}")
-get_filename_component(libDir "${pcDir}" DIRECTORY)
-run("${CXX_COMPILER}" -std=c++17 -fPIC ${extraFlags} "${PKGCONFIG_SOURCE}" ${pcFlags}
-    -o "${WORK_DIR}/pkgconfig-consumer")
-set(ENV{LD_LIBRARY_PATH} "${libDir}")
-run("${WORK_DIR}/pkgconfig-consumer")
+# What a flavour installs, checked in a prefix of its own; the relative file list is left in
+# installed_files.
+function(check_install buildDir prefix)
+    read_flavour("${buildDir}")
+    file(REMOVE_RECURSE "${prefix}")
+    install_into("${buildDir}" "${prefix}")
+    foreach(expected PlivUiFoundation/PlivUiFoundation.h PlivUiFoundation/Platform/XmlPropExchange.h
+                     PlivUiFoundation/PropertyView/QUtil.h)
+        if(NOT EXISTS "${prefix}/${flavourIncludeRoot}/${expected}")
+            message(FATAL_ERROR "not installed: ${flavourIncludeRoot}/${expected}")
+        endif()
+    endforeach()
+    file(GLOB_RECURSE privateHeaders RELATIVE "${prefix}" "${prefix}/include/*_p.h")
+    if(privateHeaders)
+        message(FATAL_ERROR "private headers installed: ${privateHeaders}")
+    endif()
+    foreach(pattern "lib${flavourPackage}.so" "${flavourPackage}Config.cmake"
+                    "${flavourPackage}ConfigVersion.cmake" "${flavourPackage}.pc")
+        file(GLOB_RECURSE found "${prefix}/*/${pattern}")
+        if(NOT found)
+            message(FATAL_ERROR "${pattern} is not installed under ${prefix}")
+        endif()
+    endforeach()
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
+    set(installed_files "${files}" PARENT_SCOPE)
+endfunction()
+
+# Both install consumers (a find_package host and a pkg-config host), built with the
+# compiler and flags of this build (sanitizers included) against the flavour under prefix, and
+# run; the .pc file must state the version.
+function(check_hosts buildDir prefix work)
+    read_flavour("${buildDir}")
+    separate_arguments(extraFlags UNIX_COMMAND "${CXX_FLAGS}")
+    run_consumers(PREFIX "${prefix}" PACKAGE ${flavourPackage} SOURCE_DIR "${SOURCE_DIR}"
+        WORK_DIR "${work}/${flavourPackage}"
+        CMAKE_ARGS -G "${GENERATOR}" "-DPLIV_PACKAGE_NAME=${flavourPackage}"
+                   "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+                   "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+        CXX_FLAGS ${extraFlags})
+    run("${PKG_CONFIG}" --modversion ${flavourPackage})
+    if(NOT run_output MATCHES "^1\\.")
+        message(FATAL_ERROR "${flavourPackage}.pc gives the version ${run_output}")
+    endif()
+    unset(ENV{LD_LIBRARY_PATH})
+endfunction()
+
+check_install("${BUILD_DIR}" "${WORK_DIR}/prefix")
+set(ownFiles "${installed_files}")
+check_hosts("${BUILD_DIR}" "${WORK_DIR}/prefix" "${WORK_DIR}")
+
+if(OTHER_BUILD_DIR)
+    check_install("${OTHER_BUILD_DIR}" "${WORK_DIR}/other-prefix")
+    set(otherFiles "${installed_files}")
+    set(common "")
+    foreach(file IN LISTS ownFiles)
+        if(file IN_LIST otherFiles)
+            list(APPEND common "${file}")
+        endif()
+    endforeach()
+    if(common)
+        string(REPLACE ";" "\n  " common "${common}")
+        message(FATAL_ERROR "both flavours install these files:\n  ${common}")
+    endif()
+
+    set(shared "${WORK_DIR}/shared-prefix")
+    file(REMOVE_RECURSE "${shared}")
+    install_into("${OTHER_BUILD_DIR}" "${shared}")
+    install_into("${BUILD_DIR}" "${shared}")
+    file(GLOB_RECURSE sharedFiles LIST_DIRECTORIES false RELATIVE "${shared}" "${shared}/*")
+    list(LENGTH sharedFiles sharedCount)
+    list(LENGTH ownFiles ownCount)
+    list(LENGTH otherFiles otherCount)
+    math(EXPR expectedCount "${ownCount} + ${otherCount}")
+    if(NOT sharedCount EQUAL expectedCount)
+        message(FATAL_ERROR "the shared prefix holds ${sharedCount} files, not ${expectedCount}")
+    endif()
+    check_hosts("${OTHER_BUILD_DIR}" "${shared}" "${WORK_DIR}/shared")
+    check_hosts("${BUILD_DIR}" "${shared}" "${WORK_DIR}/shared")
+endif()

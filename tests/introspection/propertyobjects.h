@@ -45,9 +45,14 @@ inline QDataStream& operator>>(QDataStream& in, TagPair& pair) { return in >> pa
 
 inline void registerTestTypes()
 {
+    qRegisterMetaType<Tag>("Tag");
+    qRegisterMetaType<TagPair>("TagPair");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 finds the stream operators and operator== by itself.
     qRegisterMetaTypeStreamOperators<Tag>("Tag");
     QMetaType::registerEqualsComparator<Tag>();
     qRegisterMetaTypeStreamOperators<TagPair>("TagPair");
+#endif
 }
 
 class BaseObject : public QObject

@@ -108,10 +108,15 @@ void tst_QUtilProperties::indexAddressing()
     QCOMPARE(QUtil::getPropertyName(obj, index, inherited), name);
     QCOMPARE(QUtil::getPropertyTypeName(obj, index, inherited), typeName);
     QCOMPARE(QUtil::getPropertyValue(obj, index, inherited).isValid(), valid);
-    if (valid)
-        QCOMPARE(QUtil::getPropertyValue(obj, index, inherited), obj->property(name.toLatin1()));
-    else
-        QCOMPARE(QUtil::getPropertyType(obj, index, inherited), QVariant::Invalid);
+    if (valid) {
+        QVariant expected = obj->property(name.toLatin1());
+        const QMetaObject* meta = obj->metaObject();
+        if (meta->property(meta->indexOfProperty(name.toLatin1())).isEnumType())
+            expected = expected.toInt(); // Qt 6 holds an enumeration as its own type, Qt 5 as int
+        QCOMPARE(QUtil::getPropertyValue(obj, index, inherited), expected);
+    } else {
+        QCOMPARE(QUtil::getPropertyType(obj, index, inherited), QUtil::VariantType(QMetaType::UnknownType));
+    }
 
     QMetaProperty property;
     QCOMPARE(QUtil::getMetaProperty(obj, index, inherited, property), valid);
@@ -231,14 +236,14 @@ void tst_QUtilProperties::nameLookup()
 void tst_QUtilProperties::propInfoRecord()
 {
     const QUtil::PropInfo empty;
-    QCOMPARE(empty.type(), QVariant::Invalid);
+    QCOMPARE(empty.type(), QUtil::VariantType(QMetaType::UnknownType));
     QVERIFY(empty.name().isEmpty() && empty.typeName().isEmpty());
     QVERIFY(!empty.isWritable() && !empty.isEnumType() && !empty.isFlagType());
     QVERIFY(empty.enumNames().isEmpty());
 
     QUtil::PropInfo info;
     QVERIFY(QUtil::getPropInfo(&m_sample, QStringLiteral("locked"), &info));
-    QCOMPARE(info.type(), QVariant::Bool);
+    QCOMPARE(info.type(), QUtil::VariantType(QMetaType::Bool));
     QCOMPARE(info.typeName(), QStringLiteral("bool"));
     QVERIFY(!info.isWritable() && !info.isEnumType());
 
@@ -252,7 +257,7 @@ void tst_QUtilProperties::propInfoRecord()
     QUtil::PropInfo moved(std::move(copy));
     QCOMPARE(moved.enumNames(), info.enumNames());
     QVERIFY(QUtil::getPropInfo(&m_sample, QStringLiteral("label"), &moved));
-    QCOMPARE(moved.type(), QVariant::String);
+    QCOMPARE(moved.type(), QUtil::VariantType(QMetaType::QString));
     QVERIFY(moved.enumNames().isEmpty());
     int value = -5;
     QVERIFY(!moved.enumNameValue(QStringLiteral("OptA"), value));
@@ -268,7 +273,8 @@ void tst_QUtilProperties::propInfoEnumRecord()
     QVERIFY(QUtil::getPropInfo(&m_sample, QStringLiteral("mode"), &info));
     const QUtil::PropInfo copy(info);
     QVERIFY(info.isEnumType() && !info.isFlagType());
-    QCOMPARE(info.type(), m_sample.metaObject()->property(m_sample.metaObject()->indexOfProperty("mode")).type());
+    // Enumeration values are read as int, as Qt 5 reads an enumeration it has not registered.
+    QCOMPARE(info.type(), QUtil::VariantType(QMetaType::Int));
     // Every key position is listed under the first key of its value.
     QCOMPARE(info.enumNames(), QStringList({"Zero", "Zero", "Two", "Three"}));
     QCOMPARE(copy.enumNames(), info.enumNames());

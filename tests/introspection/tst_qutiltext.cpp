@@ -1,9 +1,15 @@
 #include "propertyobjects.h"
 
+#include "common/QtFlavour.h"
+
 #include <PlivUiFoundation/PropertyView/QUtil.h>
 
 #include <QtCore/QRandomGenerator>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QtCore/QRegularExpression>
+#else
 #include <QtCore/QRegExp>
+#endif
 #include <QtGui/QFontInfo>
 #include <QtGui/QRegion>
 #include <QtTest/QtTest>
@@ -77,6 +83,16 @@ void tst_QUtilText::variantToString_data()
     QTest::newRow("invalid") << QVariant() << false << "";
     QTest::newRow("no text form") << QVariant(QStringList{"a", "b"}) << false << "";
     QTest::newRow("user type") << QVariant::fromValue(Tag{QStringLiteral("t")}) << false << "";
+    // The general conversion as Qt 5 has it, in both flavours.
+    QTest::newRow("long") << QVariant::fromValue(12L) << false << "";
+    QTest::newRow("font") << QVariant(QFont(QStringLiteral("Arial"), 11, QFont::Bold)) << true
+                          << "Arial,11,-1,5,75,0,0,0,0,0";
+    QFont styled(QStringLiteral("Courier"));
+    styled.setPixelSize(13);
+    styled.setWeight(QFont::Light);
+    styled.setStyleName(QStringLiteral("Light Oblique"));
+    QTest::newRow("font with pixel size and style name") << QVariant(styled) << true
+                                                         << "Courier,-1,13,5,25,0,0,0,0,0,Light Oblique";
 }
 
 void tst_QUtilText::variantToString()
@@ -107,6 +123,7 @@ void tst_QUtilText::roundTrip_data()
         << QVariant(QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored));
     QTest::newRow("size policy minimum") << QVariant(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred));
     QTest::newRow("bool") << QVariant(true);
+    QTest::newRow("font") << QVariant(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     QTest::newRow("int") << QVariant(INT_MIN);
     QTest::newRow("uint") << QVariant(UINT_MAX);
     QTest::newRow("double") << QVariant(2.0 / 3.0);
@@ -121,7 +138,7 @@ void tst_QUtilText::roundTrip()
     QString text;
     QVERIFY(QUtil::variantToString(value, text));
     QVariant result;
-    QVERIFY(QUtil::stringToVariant(text, value.type(), value.typeName(), result, QVariant()));
+    QVERIFY(QUtil::stringToVariant(text, variantType(value), value.typeName(), result, QVariant()));
     QCOMPARE(result.userType(), value.userType());
     QCOMPARE(result, value);
 }
@@ -137,42 +154,42 @@ void tst_QUtilText::stringToVariant_data()
         r.setCoords(left, top, right, bottom);
         return QVariant(r);
     };
-    QTest::newRow("rect two pairs") << "{1 2} {3 4}" << int(QVariant::Rect) << rect(1, 2, 3, 4);
-    QTest::newRow("rect written form") << "{0 9} {9 0}" << int(QVariant::Rect) << QVariant(QRect(0, 0, 10, 10));
-    QTest::newRow("rect one pair") << "{1 2 3 4}" << int(QVariant::Rect) << rect(1, 2, 3, 4);
-    QTest::newRow("rect bare") << "1 2 3 4" << int(QVariant::Rect) << rect(1, 2, 3, 4);
-    QTest::newRow("rect pairs without blank") << "{1 2}{3 4}" << int(QVariant::Rect) << rect(1, 2, 3, 4);
-    QTest::newRow("rect padded") << "  { 1  2 }\t{ 3 4 }  " << int(QVariant::Rect) << rect(1, 2, 3, 4);
-    QTest::newRow("rect three numbers") << "1 2 3" << int(QVariant::Rect) << QVariant();
-    QTest::newRow("rect middle split") << "1 23 4" << int(QVariant::Rect) << rect(1, 2, 3, 4);
-    QTest::newRow("rect one number parses") << "x y 5 z" << int(QVariant::Rect) << rect(0, 0, 5, 0);
-    QTest::newRow("rect nothing parses") << "{a b} {c d}" << int(QVariant::Rect) << QVariant();
-    QTest::newRow("rect empty") << "" << int(QVariant::Rect) << QVariant();
+    QTest::newRow("rect two pairs") << "{1 2} {3 4}" << int(QMetaType::QRect) << rect(1, 2, 3, 4);
+    QTest::newRow("rect written form") << "{0 9} {9 0}" << int(QMetaType::QRect) << QVariant(QRect(0, 0, 10, 10));
+    QTest::newRow("rect one pair") << "{1 2 3 4}" << int(QMetaType::QRect) << rect(1, 2, 3, 4);
+    QTest::newRow("rect bare") << "1 2 3 4" << int(QMetaType::QRect) << rect(1, 2, 3, 4);
+    QTest::newRow("rect pairs without blank") << "{1 2}{3 4}" << int(QMetaType::QRect) << rect(1, 2, 3, 4);
+    QTest::newRow("rect padded") << "  { 1  2 }\t{ 3 4 }  " << int(QMetaType::QRect) << rect(1, 2, 3, 4);
+    QTest::newRow("rect three numbers") << "1 2 3" << int(QMetaType::QRect) << QVariant();
+    QTest::newRow("rect middle split") << "1 23 4" << int(QMetaType::QRect) << rect(1, 2, 3, 4);
+    QTest::newRow("rect one number parses") << "x y 5 z" << int(QMetaType::QRect) << rect(0, 0, 5, 0);
+    QTest::newRow("rect nothing parses") << "{a b} {c d}" << int(QMetaType::QRect) << QVariant();
+    QTest::newRow("rect empty") << "" << int(QMetaType::QRect) << QVariant();
     QRectF rectF;
     rectF.setCoords(0.5, 4, 2.5, -1);
-    QTest::newRow("rectF") << "{0.5 -1} {2.5 4}" << int(QVariant::RectF) << QVariant(rectF);
+    QTest::newRow("rectF") << "{0.5 -1} {2.5 4}" << int(QMetaType::QRectF) << QVariant(rectF);
 
-    QTest::newRow("point") << "3 4" << int(QVariant::Point) << QVariant(QPoint(3, 4));
-    QTest::newRow("point one number") << "3 x" << int(QVariant::Point) << QVariant(QPoint(3, 0));
-    QTest::newRow("point no number") << "x y" << int(QVariant::Point) << QVariant();
-    QTest::newRow("point comma") << "3,4" << int(QVariant::Point) << QVariant();
-    QTest::newRow("point extra ignored") << "1 2 3" << int(QVariant::Point) << QVariant(QPoint(1, 2));
-    QTest::newRow("point padded") << "\t 1 2  " << int(QVariant::Point) << QVariant(QPoint(1, 2));
-    QTest::newRow("point leading word") << "x 3 4" << int(QVariant::Point) << QVariant(QPoint(0, 3));
-    QTest::newRow("point out of range") << "3000000000 4" << int(QVariant::Point) << QVariant(QPoint(0, 4));
-    QTest::newRow("point signs") << "+5 -0" << int(QVariant::Point) << QVariant(QPoint(5, 0));
-    QTest::newRow("pointF") << "1e3 -.5" << int(QVariant::PointF) << QVariant(QPointF(1000, -0.5));
-    QTest::newRow("size") << "10 20" << int(QVariant::Size) << QVariant(QSize(10, 20));
-    QTest::newRow("sizeF") << "1.5 x" << int(QVariant::SizeF) << QVariant(QSizeF(1.5, 0));
+    QTest::newRow("point") << "3 4" << int(QMetaType::QPoint) << QVariant(QPoint(3, 4));
+    QTest::newRow("point one number") << "3 x" << int(QMetaType::QPoint) << QVariant(QPoint(3, 0));
+    QTest::newRow("point no number") << "x y" << int(QMetaType::QPoint) << QVariant();
+    QTest::newRow("point comma") << "3,4" << int(QMetaType::QPoint) << QVariant();
+    QTest::newRow("point extra ignored") << "1 2 3" << int(QMetaType::QPoint) << QVariant(QPoint(1, 2));
+    QTest::newRow("point padded") << "\t 1 2  " << int(QMetaType::QPoint) << QVariant(QPoint(1, 2));
+    QTest::newRow("point leading word") << "x 3 4" << int(QMetaType::QPoint) << QVariant(QPoint(0, 3));
+    QTest::newRow("point out of range") << "3000000000 4" << int(QMetaType::QPoint) << QVariant(QPoint(0, 4));
+    QTest::newRow("point signs") << "+5 -0" << int(QMetaType::QPoint) << QVariant(QPoint(5, 0));
+    QTest::newRow("pointF") << "1e3 -.5" << int(QMetaType::QPointF) << QVariant(QPointF(1000, -0.5));
+    QTest::newRow("size") << "10 20" << int(QMetaType::QSize) << QVariant(QSize(10, 20));
+    QTest::newRow("sizeF") << "1.5 x" << int(QMetaType::QSizeF) << QVariant(QSizeF(1.5, 0));
 
-    QTest::newRow("bool yes") << "Yes" << int(QVariant::Bool) << QVariant(true);
-    QTest::newRow("bool ON") << "ON" << int(QVariant::Bool) << QVariant(true);
-    QTest::newRow("bool 1") << "1" << int(QVariant::Bool) << QVariant(true);
-    QTest::newRow("bool off") << "oFf" << int(QVariant::Bool) << QVariant(false);
-    QTest::newRow("bool 0") << "0" << int(QVariant::Bool) << QVariant(false);
-    QTest::newRow("bool leading blank") << " true" << int(QVariant::Bool) << QVariant();
-    QTest::newRow("bool 2") << "2" << int(QVariant::Bool) << QVariant();
-    QTest::newRow("bool empty") << "" << int(QVariant::Bool) << QVariant();
+    QTest::newRow("bool yes") << "Yes" << int(QMetaType::Bool) << QVariant(true);
+    QTest::newRow("bool ON") << "ON" << int(QMetaType::Bool) << QVariant(true);
+    QTest::newRow("bool 1") << "1" << int(QMetaType::Bool) << QVariant(true);
+    QTest::newRow("bool off") << "oFf" << int(QMetaType::Bool) << QVariant(false);
+    QTest::newRow("bool 0") << "0" << int(QMetaType::Bool) << QVariant(false);
+    QTest::newRow("bool leading blank") << " true" << int(QMetaType::Bool) << QVariant();
+    QTest::newRow("bool 2") << "2" << int(QMetaType::Bool) << QVariant();
+    QTest::newRow("bool empty") << "" << int(QMetaType::Bool) << QVariant();
 
     const auto policy = [](QSizePolicy::Policy h, QSizePolicy::Policy v, int hs, int vs) {
         QSizePolicy p(h, v);
@@ -180,27 +197,31 @@ void tst_QUtilText::stringToVariant_data()
         p.setVerticalStretch(vs);
         return QVariant(p);
     };
-    QTest::newRow("policy full") << "Preferred Fixed 1 2" << int(QVariant::SizePolicy)
+    QTest::newRow("policy full") << "Preferred Fixed 1 2" << int(QMetaType::QSizePolicy)
                                  << policy(QSizePolicy::Preferred, QSizePolicy::Fixed, 1, 2);
-    QTest::newRow("policy one word") << "expanding" << int(QVariant::SizePolicy)
+    QTest::newRow("policy one word") << "expanding" << int(QMetaType::QSizePolicy)
                                      << policy(QSizePolicy::Expanding, QSizePolicy::Fixed, 0, 0);
-    QTest::newRow("policy empty") << "" << int(QVariant::SizePolicy)
+    QTest::newRow("policy empty") << "" << int(QMetaType::QSizePolicy)
                                   << policy(QSizePolicy::Fixed, QSizePolicy::Fixed, 0, 0);
-    QTest::newRow("policy number word") << "5  ignored x 300 9" << int(QVariant::SizePolicy)
+    QTest::newRow("policy number word") << "5  ignored x 300 9" << int(QMetaType::QSizePolicy)
                                         << policy(QSizePolicy::Fixed, QSizePolicy::Ignored, 0, 255);
 
-    QTest::newRow("int") << " 42 " << int(QVariant::Int) << QVariant(42);
-    QTest::newRow("int abc") << "abc" << int(QVariant::Int) << QVariant();
-    QTest::newRow("int beyond range") << "4294967297" << int(QVariant::Int) << QVariant();
-    QTest::newRow("uint negative") << "-1" << int(QVariant::UInt) << QVariant();
-    QTest::newRow("uint beyond range") << "4294967297" << int(QVariant::UInt) << QVariant();
-    QTest::newRow("long long") << "-9000000000" << int(QVariant::LongLong) << QVariant(Q_INT64_C(-9000000000));
-    QTest::newRow("double") << "2.5e-3" << int(QVariant::Double) << QVariant(0.0025);
-    QTest::newRow("double bad") << "2,5" << int(QVariant::Double) << QVariant();
-    QTest::newRow("colour") << "#102030" << int(QVariant::Color) << QVariant(QColor(16, 32, 48));
-    QTest::newRow("string") << " any " << int(QVariant::String) << QVariant(QStringLiteral(" any "));
-    QTest::newRow("no conversion") << "a" << int(QVariant::StringList) << QVariant(QStringList{"a"});
-    QTest::newRow("impossible conversion") << "a" << int(QVariant::Cursor) << QVariant();
+    QTest::newRow("int") << " 42 " << int(QMetaType::Int) << QVariant(42);
+    QTest::newRow("int abc") << "abc" << int(QMetaType::Int) << QVariant();
+    QTest::newRow("int beyond range") << "4294967297" << int(QMetaType::Int) << QVariant();
+    QTest::newRow("uint negative") << "-1" << int(QMetaType::UInt) << QVariant();
+    QTest::newRow("uint beyond range") << "4294967297" << int(QMetaType::UInt) << QVariant();
+    QTest::newRow("long long") << "-9000000000" << int(QMetaType::LongLong) << QVariant(Q_INT64_C(-9000000000));
+    QTest::newRow("double") << "2.5e-3" << int(QMetaType::Double) << QVariant(0.0025);
+    QTest::newRow("double bad") << "2,5" << int(QMetaType::Double) << QVariant();
+    QTest::newRow("colour") << "#102030" << int(QMetaType::QColor) << QVariant(QColor(16, 32, 48));
+    QTest::newRow("string") << " any " << int(QMetaType::QString) << QVariant(QStringLiteral(" any "));
+    QTest::newRow("no conversion") << "a" << int(QMetaType::QStringList) << QVariant(QStringList{"a"});
+    QTest::newRow("impossible conversion") << "a" << int(QMetaType::QCursor) << QVariant();
+    QTest::newRow("time") << "12:30" << int(QMetaType::QTime) << QVariant(QTime(12, 30));
+    QTest::newRow("time without minutes") << "12" << int(QMetaType::QTime) << QVariant();
+    QTest::newRow("float beyond range") << "1e39" << int(QMetaType::Float) << QVariant();
+    QTest::newRow("list") << "a" << int(QMetaType::QVariantList) << QVariant();
 }
 
 void tst_QUtilText::stringToVariant()
@@ -210,7 +231,7 @@ void tst_QUtilText::stringToVariant()
     QFETCH(QVariant, expected);
 
     QVariant result;
-    QCOMPARE(QUtil::stringToVariant(text, QVariant::Type(type), QMetaType::typeName(type), result, QVariant()),
+    QCOMPARE(QUtil::stringToVariant(text, QUtil::VariantType(type), typeNameOf(type), result, QVariant()),
              expected.isValid());
     if (expected.isValid()) {
         QCOMPARE(result.userType(), type);
@@ -223,13 +244,13 @@ void tst_QUtilText::failureLeavesResult_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("type");
 
-    QTest::newRow("bool") << "maybe" << int(QVariant::Bool);
-    QTest::newRow("point") << "x y" << int(QVariant::Point);
-    QTest::newRow("rect") << "1 2 3" << int(QVariant::Rect);
-    QTest::newRow("int") << "abc" << int(QVariant::Int);
-    QTest::newRow("double") << "abc" << int(QVariant::Double);
-    QTest::newRow("colour") << "no colour" << int(QVariant::Color);
-    QTest::newRow("user type without name") << "t" << int(QVariant::UserType);
+    QTest::newRow("bool") << "maybe" << int(QMetaType::Bool);
+    QTest::newRow("point") << "x y" << int(QMetaType::QPoint);
+    QTest::newRow("rect") << "1 2 3" << int(QMetaType::QRect);
+    QTest::newRow("int") << "abc" << int(QMetaType::Int);
+    QTest::newRow("double") << "abc" << int(QMetaType::Double);
+    QTest::newRow("colour") << "no colour" << int(QMetaType::QColor);
+    QTest::newRow("user type without name") << "t" << int(QMetaType::User);
 }
 
 void tst_QUtilText::failureLeavesResult()
@@ -239,29 +260,63 @@ void tst_QUtilText::failureLeavesResult()
 
     const QVariant before(QPoint(9, 9));
     QVariant result(before);
-    const char* typeName = type == QVariant::UserType ? nullptr : QMetaType::typeName(type);
-    QVERIFY(!QUtil::stringToVariant(text, QVariant::Type(type), typeName, result, QVariant()));
+    const char* typeName = type == QMetaType::User ? nullptr : typeNameOf(type);
+    QVERIFY(!QUtil::stringToVariant(text, QUtil::VariantType(type), typeName, result, QVariant()));
     QCOMPARE(result, before);
 }
 
 namespace {
 
+// Qt's own regular expressions, compiled once.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using Expression = QRegularExpression;
+// Unicode properties make \s what it is for QRegExp: QChar::isSpace.
+Expression expression(const char* pattern)
+{
+    return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::UseUnicodePropertiesOption);
+}
+#else
+using Expression = QRegExp;
+Expression expression(const char* pattern)
+{
+    return QRegExp(QString::fromLatin1(pattern));
+}
+#endif
+
+// The captures of the first match of pattern in text.
+bool referenceMatch(const Expression& pattern, const QString& text, QStringList& captures)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    captures = match.capturedTexts().mid(1);
+#else
+    QRegExp expression(pattern);
+    if (expression.indexIn(text) < 0)
+        return false;
+    captures = expression.capturedTexts().mid(1);
+#endif
+    return true;
+}
+
 // Reads a rectangle with the expressions themselves, to check the reader against them.
 bool referenceRect(const QString& text, QRectF& rect)
 {
-    const QRegExp patterns[] = {
-        QRegExp(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}")),
-        QRegExp(QStringLiteral("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}")),
-        QRegExp(QStringLiteral("\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*")),
+    static const Expression patterns[] = {
+        expression("\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}\\s*\\{\\s*(\\S+)\\s+(\\S+)\\s*\\}"),
+        expression("\\{\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*\\}"),
+        expression("\\s*(\\S+)\\s+(\\S+)\\s*(\\S+)\\s+(\\S+)\\s*"),
     };
-    for (QRegExp pattern : patterns) {
-        if (pattern.indexIn(text) < 0)
+    for (const Expression& pattern : patterns) {
+        QStringList captures;
+        if (!referenceMatch(pattern, text, captures))
             continue;
         bool any = false;
         qreal c[4];
         for (int i = 0; i < 4; ++i) {
             bool ok = false;
-            c[i] = pattern.cap(i + 1).toDouble(&ok);
+            c[i] = captures.at(i).toDouble(&ok);
             if (!ok)
                 c[i] = 0;
             any = any || ok;
@@ -274,13 +329,14 @@ bool referenceRect(const QString& text, QRectF& rect)
 
 bool referencePoint(const QString& text, QPointF& point)
 {
-    QRegExp pattern(QStringLiteral("\\s*(\\S+)\\s+(\\S+)\\s*"));
-    if (pattern.indexIn(text) < 0)
+    static const Expression pattern = expression("\\s*(\\S+)\\s+(\\S+)\\s*");
+    QStringList captures;
+    if (!referenceMatch(pattern, text, captures))
         return false;
     bool okX = false;
     bool okY = false;
-    const qreal x = pattern.cap(1).toDouble(&okX);
-    const qreal y = pattern.cap(2).toDouble(&okY);
+    const qreal x = captures.at(0).toDouble(&okX);
+    const qreal y = captures.at(1).toDouble(&okY);
     point = QPointF(okX ? x : 0, okY ? y : 0);
     return okX || okY;
 }
@@ -303,14 +359,14 @@ void tst_QUtilText::componentsFollowPatterns()
         QRectF expectedRect;
         const bool rectOk = referenceRect(text, expectedRect);
         QVariant rect;
-        QCOMPARE(QUtil::stringToVariant(text, QVariant::RectF, "QRectF", rect, QVariant()), rectOk);
+        QCOMPARE(QUtil::stringToVariant(text, QUtil::VariantType(QMetaType::QRectF), "QRectF", rect, QVariant()), rectOk);
         if (rectOk && rect.toRectF() != expectedRect)
             QFAIL(qPrintable(QStringLiteral("rectangle read differently from \"%1\"").arg(text)));
 
         QPointF expectedPoint;
         const bool pointOk = referencePoint(text, expectedPoint);
         QVariant point;
-        QCOMPARE(QUtil::stringToVariant(text, QVariant::PointF, "QPointF", point, QVariant()), pointOk);
+        QCOMPARE(QUtil::stringToVariant(text, QUtil::VariantType(QMetaType::QPointF), "QPointF", point, QVariant()), pointOk);
         if (pointOk && point.toPointF() != expectedPoint)
             QFAIL(qPrintable(QStringLiteral("point read differently from \"%1\"").arg(text)));
     }
@@ -364,11 +420,11 @@ void tst_QUtilText::relativeFontSize()
     const QVariant current = withCurrent ? QVariant(font) : QVariant();
 
     QVariant result;
-    const bool ok = QUtil::stringToVariant(text, QVariant::Font, "QFont", result, current);
+    const bool ok = QUtil::stringToVariant(text, QUtil::VariantType(QMetaType::QFont), "QFont", result, current);
     if (change == INT_MIN) {
         // The general conversion: QVariant reads the text as a font description.
         QVariant general(text);
-        QCOMPARE(ok, general.convert(QVariant::Font));
+        QCOMPARE(ok, pliv::QtCompat::convert(general, QMetaType::QFont));
         if (ok)
             QCOMPARE(result, general);
         return;
@@ -376,7 +432,7 @@ void tst_QUtilText::relativeFontSize()
     QVERIFY(ok);
     const QFont read = qvariant_cast<QFont>(result);
     const qint64 wanted = qint64(pixels) + change;
-    QCOMPARE(read.pixelSize(), int(qBound<qint64>(1, wanted, INT_MAX)));
+    QCOMPARE(read.pixelSize(), int(qBound(qint64(1), wanted, qint64(INT_MAX))));
     QCOMPARE(read.family(), font.family());
 
     // Writing the text to a font property measures the property's present font.
@@ -401,7 +457,7 @@ void tst_QUtilText::userTypes()
     QCOMPARE(value.value<Tag>().text, QStringLiteral("new"));
 
     QVariant viaText = QVariant::fromValue(Tag{QStringLiteral("old")});
-    QVERIFY(QUtil::stringToVariant(QStringLiteral("read"), QVariant::UserType, "Tag", viaText, QVariant()));
+    QVERIFY(QUtil::stringToVariant(QStringLiteral("read"), QUtil::VariantType(QMetaType::User), "Tag", viaText, QVariant()));
     QCOMPARE(viaText.value<Tag>().text, QStringLiteral("read"));
 
     // A value written as two strings, an unregistered type and nothing at all have no text.
@@ -430,7 +486,7 @@ void tst_QUtilText::userTypeFailureLeavesValue()
     QCOMPARE(pair.value<TagPair>().second, QStringLiteral("b"));
 
     // Through stringToVariant the failure falls back to the general conversion, which fails too.
-    QVERIFY(!QUtil::stringToVariant(QString(), QVariant::UserType, "Tag", value, QVariant()));
+    QVERIFY(!QUtil::stringToVariant(QString(), QUtil::VariantType(QMetaType::User), "Tag", value, QVariant()));
     QCOMPARE(value, before);
 }
 
@@ -467,7 +523,7 @@ void tst_QUtilText::setPropertyFromText()
     const QVariant value = obj.property(name.toLatin1());
     QCOMPARE(value, expected);
     // The value's own text writes it back unchanged (user types have no such text).
-    if (value.type() != QVariant::UserType) {
+    if (value.userType() < QMetaType::User) {
         QString back;
         QVERIFY(QUtil::variantToString(value, back));
         QVERIFY(QUtil::setProperty(&obj, name, back));

@@ -20,6 +20,8 @@ private slots:
     void displayText();
     void fromDisplayText_data();
     void fromDisplayText();
+    void equalValueChangesNothing_data();
+    void equalValueChangesNothing();
     void colorSetValueTakesColoursOnly();
     void editors_data();
     void editors();
@@ -120,6 +122,7 @@ void tst_PropertyGridItem::displayText_data()
     QTest::newRow("no choice holds it") << int(EditorType_ComboBox) << QVariant(5) << "5";
     QTest::newRow("line edit ignores choices") << int(EditorType_LineEdit) << QVariant(false) << "false";
     QTest::newRow("invalid") << int(EditorType_ComboBox) << QVariant() << "";
+    QTest::newRow("choice found by text") << int(EditorType_ComboBox) << QVariant(QStringLiteral("true")) << "Yes";
 }
 
 void tst_PropertyGridItem::displayText()
@@ -157,6 +160,34 @@ void tst_PropertyGridItem::fromDisplayText()
     const QVariant result = item.valueFromDisplayText(text);
     QCOMPARE(result.userType(), value.userType());
     QCOMPARE(result, value);
+}
+
+// Values compare as QVariant compares them in Qt 5: real numbers fuzzily, other types after
+// conversion to the present value's type.
+void tst_PropertyGridItem::equalValueChangesNothing_data()
+{
+    QTest::addColumn<QVariant>("present");
+    QTest::addColumn<QVariant>("next");
+    QTest::addColumn<bool>("changes");
+
+    QTest::newRow("same real") << QVariant(0.3) << QVariant(0.1 + 0.2) << false;
+    QTest::newRow("other real") << QVariant(0.3) << QVariant(0.31) << true;
+    QTest::newRow("whole and real") << QVariant(2) << QVariant(2.0) << false;
+    QTest::newRow("number as text") << QVariant(5) << QVariant(QStringLiteral("5")) << false;
+    QTest::newRow("other text") << QVariant(5) << QVariant(QStringLiteral("five")) << true;
+}
+
+void tst_PropertyGridItem::equalValueChangesNothing()
+{
+    QFETCH(QVariant, present);
+    QFETCH(QVariant, next);
+    QFETCH(bool, changes);
+
+    QPropertyWidgetItem item(QStringLiteral("x"));
+    item.setValue(present);
+    QSignalSpy changed(&item, &QPropertyWidgetItem::valueChanged);
+    item.setValue(next);
+    QCOMPARE(changed.count(), changes ? 1 : 0);
 }
 
 void tst_PropertyGridItem::colorSetValueTakesColoursOnly()
@@ -241,6 +272,10 @@ void tst_PropertyGridItem::comboEditorRoundTrip()
     QCOMPARE(combo->currentIndex(), 1);
     QCOMPARE(item.constraints()->currentIndex(), 1);
     QCOMPARE(item.editorData(combo), QVariant(2));
+
+    // Data given as text finds its choice.
+    item.setEditorData(combo, QStringLiteral("1"));
+    QCOMPARE(combo->currentIndex(), 0);
 }
 
 void tst_PropertyGridItem::comboEditorUnknownValue()

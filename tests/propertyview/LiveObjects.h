@@ -17,7 +17,9 @@ class Shape : public QObject
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(double scale READ scale WRITE setScale) // no signal: hosts call refresh()
     Q_PROPERTY(int area READ area NOTIFY boundsChanged)
-    Q_PROPERTY(int secret WRITE setSecret) // cannot be read
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0) // Qt 6 has no properties that cannot be read
+    Q_PROPERTY(int secret WRITE setSecret)
+#endif
 
 public:
     enum Kind { Line, Arc, Text };

@@ -1,5 +1,11 @@
 #include "PropertyViewFixture.h"
 
+#ifdef PLIV_TEST_WILDCARD_AGAINST_QREGEXP
+#include <PlivUiFoundation/PropertyView/QPropertyViewWildcard_p.h>
+
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegExp>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -50,8 +56,9 @@ private slots:
     void decoratesPattern();
     void filtersRows_data();
     void filtersRows();
-    void literalCharacters_data();
-    void literalCharacters();
+    void wildcardTable_data();
+    void wildcardTable();
+    void wildcardAgreesWithQRegExp();
     void expandsAfterSetFilter();
     void keepsResultsAcrossAliasChanges();
     void matchPathTakesEffectAtSetFilter();
@@ -138,38 +145,148 @@ void tst_PropertyViewFilter::filtersRows()
     QCOMPARE(shownRows(tree->model()), rows);
 }
 
-void tst_PropertyViewFilter::literalCharacters_data()
+namespace {
+
+// The names of the wildcard table: the characters a pattern can take literally or otherwise,
+// "/", a line break, characters beyond the first plane (two UTF-16 units) and Chinese.
+QStringList wildcardNames()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("dot") << ".";
-    QTest::newRow("regexp characters") << "$y";
-    QTest::newRow("parentheses") << "p(q)";
-    QTest::newRow("plus and caret") << "+n";
-    QTest::newRow("braces and bar") << "{b}|";
-    QTest::newRow("line break") << "e\nb";
-    QTest::newRow("backslash") << "k\\s";
-    QTest::newRow("trailing backslash") << "k\\";
-    QTest::newRow("lone asterisk") << "*";
-    QTest::newRow("inner asterisk") << "a*b";
+    return {"a.b", "axb", "x$y", "p(q)", "pq", "m+n", "^n", "{b}|c", "line\nbreak", "back\\slash",
+            "backslash", "ab", "a/b", "dir/file.txt", "[x]", "x]", "a-c", "!b", "k\\*",
+            QStringLiteral("😀"), QStringLiteral("x😀"), QStringLiteral("名字")};
 }
 
-// A filter without inner wildcards is answered by a substring search: it must show exactly
-// the rows that QRegExp's wildcard matching shows, whatever the characters.
-void tst_PropertyViewFilter::literalCharacters()
+const QString LowSurrogate(QChar(0xde00));
+
+} // namespace
+
+// One table for the wildcards of both the filter and the search: every pattern with the names
+// it finds, as Qt 5's QRegExp::Wildcard finds them. Qt 6's own wildcard translation differs
+// ("*" stops at "/", "[!...]" negates, a backslash escapes), and the answers must not.
+void tst_PropertyViewFilter::wildcardTable_data()
 {
-    const QStringList names{"a.b", "axb", "x$y", "p(q)", "pq", "m+n", "^n", "{b}|c", "line\nbreak",
-                            "back\\slash", "backslash", "ab"};
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+
+    const QString all = wildcardNames().join(QLatin1Char(','));
+    // Texts without inner wildcards, which a substring search answers.
+    QTest::newRow("dot") << "." << "a.b,dir/file.txt";
+    QTest::newRow("dollar") << "$y" << "x$y";
+    QTest::newRow("parentheses") << "p(q)" << "p(q)";
+    QTest::newRow("plus") << "+n" << "m+n";
+    QTest::newRow("braces and bar") << "{b}|" << "{b}|c";
+    QTest::newRow("line break") << "e\nb" << "line\nbreak";
+    QTest::newRow("slash") << "a/b" << "a/b";
+    QTest::newRow("lone slash") << "/" << "a/b,dir/file.txt";
+    QTest::newRow("exclamation mark") << "!b" << "!b";
+    QTest::newRow("beyond the first plane") << QStringLiteral("😀") << QStringLiteral("😀,x😀");
+    // Backslashes: a plain character, but one that changes the character after it.
+    QTest::newRow("backslash before letter") << "k\\s" << "";
+    QTest::newRow("trailing backslash") << "k\\" << "k\\*";
+    QTest::newRow("backslash asterisk") << "\\*" << "k\\*";
+    QTest::newRow("name with backslash asterisk") << "k\\*" << "k\\*";
+    QTest::newRow("any then backslash") << "?\\" << "k\\*";
+    QTest::newRow("backslash bracket") << "\\[x]" << "";
+    // Asterisks and question marks: any run, any one UTF-16 unit, "/" and line breaks included.
+    QTest::newRow("lone asterisk") << "*" << all;
+    QTest::newRow("inner asterisk") << "a*b" << "a.b,axb,ab,a/b";
+    QTest::newRow("asterisks around slash") << "*/*" << "a/b,dir/file.txt";
+    QTest::newRow("question mark") << "?" << all;
+    QTest::newRow("inner question mark") << "a?b" << "a.b,axb,a/b";
+    QTest::newRow("one unit") << "x?" << QStringLiteral("axb,x$y,dir/file.txt,[x],x],x😀");
+    QTest::newRow("two units") << "x??" << QStringLiteral("x$y,x😀");
+    QTest::newRow("half of a pair") << QStringLiteral("x?") + LowSurrogate << QStringLiteral("x😀");
+    QTest::newRow("lone low half") << LowSurrogate << QStringLiteral("😀,x😀");
+    QTest::newRow("Chinese") << QStringLiteral("名?") << QStringLiteral("名字");
+    // Sets.
+    QTest::newRow("set") << "[ab]" << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
+    QTest::newRow("range") << "[a-c]" << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
+    QTest::newRow("reversed range") << "[c-a]" << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
+    QTest::newRow("negated range") << "[^a-z]"
+                                   << QStringLiteral("a.b,x$y,p(q),m+n,^n,{b}|c,line\nbreak,back\\slash,a/b,"
+                                                     "dir/file.txt,[x],x],a-c,!b,k\\*,😀,x😀,名字");
+    QTest::newRow("bracket first") << "[]x]" << QStringLiteral("axb,x$y,dir/file.txt,[x],x],x😀");
+    QTest::newRow("negated bracket first") << "[^]x]"
+                                           << QStringLiteral("a.b,axb,x$y,p(q),pq,m+n,^n,{b}|c,line\nbreak,"
+                                                             "back\\slash,backslash,ab,a/b,dir/file.txt,[x],"
+                                                             "a-c,!b,k\\*,😀,x😀,名字");
+    QTest::newRow("exclamation mark in set") << "[!b]" << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,!b";
+    QTest::newRow("slash in set") << "[/]" << "a/b,dir/file.txt";
+    QTest::newRow("opening bracket in set") << "[[]" << "[x]";
+    QTest::newRow("backslash in set") << "[\\]" << "back\\slash,k\\*";
+    // Broken sets match nothing.
+    QTest::newRow("open set") << "[x" << "";
+    QTest::newRow("bracket closing nothing") << "x]" << "";
+}
+
+void tst_PropertyViewFilter::wildcardTable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+
+    const QStringList names = wildcardNames();
     for (const QString& name : names)
         tree->addProperty(QString(), &sample, name);
-    QFETCH(QString, text);
     tree->setFilter(text);
-    const QRegExp expected(tree->filterModel()->filter(), Qt::CaseSensitive, QRegExp::Wildcard);
-    QStringList want;
-    for (const QString& name : names) {
-        if (expected.exactMatch(name))
-            want << name;
+    QCOMPARE(shownRows(tree->model()), found);
+
+    tree->setFilter(QString());
+    tree->search(text);
+    QModelIndexList selected = tree->selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end());
+    QStringList searched;
+    for (const QModelIndex& index : selected)
+        searched << tree->getModelItem(index, true)->aliasName();
+    QCOMPARE(searched.join(QLatin1Char(',')), found);
+}
+
+// Random patterns and texts of the characters that matter to either side, and texts made to
+// fit the pattern: the library must answer as QRegExp::Wildcard does, which only Qt 5 has.
+void tst_PropertyViewFilter::wildcardAgreesWithQRegExp()
+{
+#ifdef PLIV_TEST_WILDCARD_AGAINST_QREGEXP
+    const QString characters = QStringLiteral("ab-^]\\[*?.$({|}+)x\n") + QChar(0xd83d) + QChar(0xde00);
+    QRandomGenerator random(20240607);
+    const auto randomText = [&](int maxLength) {
+        QString text;
+        for (int i = random.bounded(maxLength + 1); i > 0; --i)
+            text += characters.at(random.bounded(characters.size()));
+        return text;
+    };
+    // Wildcards replaced by what they may match, a set by one of its characters.
+    const auto fitting = [&](const QString& pattern) {
+        QString text;
+        for (int i = 0; i < pattern.size(); ++i) {
+            const QChar c = pattern.at(i);
+            const int close = pattern.indexOf(QLatin1Char(']'), i + 2);
+            if (c == QLatin1Char('*')) {
+                text += randomText(2);
+            } else if (c == QLatin1Char('?')) {
+                text += characters.at(random.bounded(characters.size()));
+            } else if (c == QLatin1Char('[') && close > i) {
+                text += pattern.at(i + 1 + random.bounded(close - i - 1));
+                i = close;
+            } else {
+                text += c;
+            }
+        }
+        return text;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const QString pattern = randomText(8);
+        const QRegExp expected(pattern, Qt::CaseSensitive, QRegExp::Wildcard);
+        const QPropertyViewWildcard wildcard(pattern);
+        if (wildcard.isValid() != expected.isValid())
+            QFAIL(qPrintable(QStringLiteral("validity of \"%1\"").arg(pattern)));
+        const QString texts[] = {pattern, randomText(6), randomText(6), fitting(pattern), fitting(pattern)};
+        for (const QString& text : texts) {
+            if (wildcard.exactMatch(text) != expected.exactMatch(text))
+                QFAIL(qPrintable(QStringLiteral("\"%1\" on \"%2\"").arg(pattern, text)));
+        }
     }
-    QCOMPARE(shownRows(tree->model()), want.join(QLatin1Char(',')));
+#else
+    QSKIP("QRegExp is a Qt 5 class; the wildcard table holds its answers");
+#endif
 }
 
 void tst_PropertyViewFilter::expandsAfterSetFilter()

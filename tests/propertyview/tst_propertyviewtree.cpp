@@ -7,6 +7,7 @@
 #include <PlivUiFoundation/QWidget/QColorEdit.h>
 
 #include <QtGui/QClipboard>
+#include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -208,7 +209,10 @@ void tst_PropertyViewTree::editThroughEditors()
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
-    const QVariant stored = sample.property(qPrintable(property));
+    QVariant stored = sample.property(qPrintable(property));
+    const QMetaObject* meta = sample.metaObject();
+    if (meta->property(meta->indexOfProperty(qPrintable(property))).isEnumType())
+        stored = stored.toInt(); // Qt 6 holds an enumeration as its own type, whose text is the key
     const QString storedText = stored.userType() == QMetaType::QColor
                                    ? stored.value<QColor>().name()
                                    : stored.toString();
@@ -589,7 +593,7 @@ void tst_PropertyViewTree::mouseHighlight()
     const QModelIndex widthValue = shown->proxyIndex(width, 1);
 
     const auto moveTo = [viewport](const QPoint& pos) {
-        QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, pos, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
     };
     moveTo(shown->cellCenter(width, 0));
@@ -616,7 +620,7 @@ void tst_PropertyViewTree::mouseHighlight()
     // Dragging does not extend the selection.
     tree->setMouseHighlight(false);
     QTest::mousePress(viewport, Qt::LeftButton, {}, shown->cellCenter(width, 0));
-    QMouseEvent drag(QEvent::MouseMove, shown->cellCenter(label, 0), Qt::NoButton,
+    QMouseEvent drag(QEvent::MouseMove, shown->cellCenter(label, 0), QCursor::pos(), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drag);
     QVERIFY(!tree->isMouseInd(shown->proxyIndex(label, 0)));
@@ -686,7 +690,7 @@ void tst_PropertyViewTree::goneWhileShownOrEdited()
     tree->search(QStringLiteral("label"));
     tree->expandAll();
     tree->setMouseHighlight(true);
-    QMouseEvent move(QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPoint(5, 5), QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(tree->viewport(), &move);
     tree->viewport()->grab();
     delete victim;
