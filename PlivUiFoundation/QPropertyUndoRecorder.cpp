@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "PlivUiFoundation/QPropertyUndoRecorder_p.h"
 
 #include "PlivUiFoundation/QPropertyUndoCommand_p.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef PLIV_BENCH_BENCHOBJECT_H
 #define PLIV_BENCH_BENCHOBJECT_H
 

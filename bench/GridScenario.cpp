@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Scenario 5: the property grid against QStandardItemModel in a QTreeView.
 #include "BenchObject.h"
 #include "Harness.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Scenarios 1-4: the property view against QStandardItemModel + QSortFilterProxyModel + QTreeView.
 #include "BenchObject.h"
 #include "Harness.h"

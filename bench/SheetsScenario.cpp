@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Scenario 6: persistent sheets built from an XML definition, their values stored and loaded,
 // against parsing the same XML with QXmlStreamReader alone.
 #include "BenchObject.h"

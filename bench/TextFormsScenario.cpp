@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Scenario 7: value text forms both ways against QVariant's own conversions.
 #include "Harness.h"
 #include "Scenarios.h"

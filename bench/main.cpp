@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Benchmarks of the property view, the property grid, persistent sheets and the value text
 // forms, each against what a Qt developer would otherwise write with Qt's own classes, run in
 // the same process, alternating, with medians over the repetitions.

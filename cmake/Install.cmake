@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 include(CMakePackageConfigHelpers)
 # Everything here but the shared library itself belongs to the development package.
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME development)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Colour texts as typed into colour edits and stored in archives.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"

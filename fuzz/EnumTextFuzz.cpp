@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Key texts read into a plain enumeration and a flag type.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // libFuzzer entry point for one target; FUZZ_TARGET names the function in FuzzCheck.h.
 #include "FuzzCheck.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Value texts read back into every type the text forms cover, and into a user type.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"

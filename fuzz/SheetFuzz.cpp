@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Sheet definitions and value archives from disk, through a whole property sheet, and text
 // typed into its editors. Input: definition NUL value archive NUL typed text.
 #include "FuzzCheck.h"

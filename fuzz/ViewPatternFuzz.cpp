@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Filter and search texts as users type them into a property view, over names that hold
 // wildcard characters themselves. Input: one flag byte, then the filter text NUL the search
 // text NUL an alias NUL a building path, each optional.

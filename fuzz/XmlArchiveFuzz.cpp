@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Archive files from disk, and names and values from hosts written into archives.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"

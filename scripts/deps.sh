@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Debian packages the build, the tests and the tools need; sourced by the scripts.
 PLIV_DEBIAN_PACKAGES=(
     cmake g++ make pkg-config

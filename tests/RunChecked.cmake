@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # run(command args...): runs a command in a -P script and stops the script with its output
 # when it fails; the output is left in run_output.
 function(run)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Included from the library's CMakeLists.txt, so the generated files live in the library's
 # directory scope and the target can depend on them.
 # Each translations/PlivUiFoundation_<lang>.ts becomes a .qm that is installed with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef PLIVUIFOUNDATION_PLATFORM_STRINGUTIL_H
 #define PLIVUIFOUNDATION_PLATFORM_STRINGUTIL_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The user commands of the property view tree: context menu, copy, print, search,
 // automatic updating, and the click and selection notifications.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemColor.h"
 
 #include "PlivUiFoundation/QtUtils.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "PlivUiFoundation/QWidget/QWidgetMenu.h"
 
 #include "PlivUiFoundation/QWidget/QWidgetMenuAction.h"

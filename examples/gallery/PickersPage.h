@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef GALLERY_PICKERSPAGE_H
 #define GALLERY_PICKERSPAGE_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The PlivUiFoundation gallery: every widget of the library on one of three pages.
 //
 //   gallery [--language zh|en] [--data-dir DIR] [--screenshot DIR]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef TESTS_COMMON_QTFLAVOUR_H
 #define TESTS_COMMON_QTFLAVOUR_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Loads the library the way an add-in host does and reports, as "stage.key=value" lines,
 // what the process can see before loading, while loaded and after unloading.
 // It must not link the library: the test is about what loading and unloading it does.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the gallery the way scripts/demo does, as a host outside the tree: install the build
 # into a fresh prefix, configure examples/gallery against it, build, and take the screenshots.
 # Inputs (-D): BUILD_DIR WORK_DIR GALLERY_DIR GENERATOR CXX_COMPILER CXX_FLAGS BUILD_TYPE

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Installs the build tree into a fresh prefix, then builds and runs host programs against it:
 # one through find_package, one through pkg-config. With OTHER_BUILD_DIR, the other flavour
 # is installed too: alone, to learn its files, and then with this one into a shared prefix,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Built with nothing but the flags pkg-config gives for PlivUiFoundation.
 #include <PlivUiFoundation/Platform/XmlPropExchange.h>
 

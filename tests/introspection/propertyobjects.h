@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef TESTS_INTROSPECTION_PROPERTYOBJECTS_H
 #define TESTS_INTROSPECTION_PROPERTYOBJECTS_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "propertyobjects.h"
 
 #include <PlivUiFoundation/PropertyView/QUtil.h>

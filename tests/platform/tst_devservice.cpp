@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <PlivUiFoundation/LibraryTranslate_p.h>
 #include <PlivUiFoundation/Platform/DebugMessageMgr.h>
 #include <PlivUiFoundation/Platform/TranslatorManager.h>

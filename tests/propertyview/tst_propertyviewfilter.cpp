@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "PropertyViewFixture.h"
 
 #ifdef PLIV_TEST_WILDCARD_AGAINST_QREGEXP

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Saving archives where the disk refuses: the file saved before stays as it was and the
 // caller is told why.
 #include "PlivUiFoundation/Platform/PropExchangeSection.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Every committed fuzz input, seeds and past findings alike, through its target's body.
 #include "FuzzCheck.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Objects, items, views and menus that go away while they are shown or being edited.
 #include "RobustnessObjects.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Seeded random sequences of what hosts and users do to a property view and a property grid,
 // with every model checked by QAbstractItemModelTester after each change.
 #include "RandomSteps.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Loads the library with dlopen, as a host loading it as an add-in would, prints the class of
 // the item the factory makes for each name given on the command line (or "-" for none), and
 // unloads the library again. Deliberately not linked against the library, so the load is the

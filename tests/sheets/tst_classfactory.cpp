@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include "PlivUiFoundation/PropertyWidget/ClassFactory.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemDouble.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemEnum.h"

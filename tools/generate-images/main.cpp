@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Paints the library's two resource images and writes them as PNG files.
 // Usage: generate-images OUTPUT_DIR   (the committed images live in PlivUiFoundation/Resources/Images)
 #include <QtCore/QDir>
