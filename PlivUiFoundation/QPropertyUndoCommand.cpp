@@ -8,7 +8,7 @@
 namespace {
 // Any number but -1, which tells the stack never to merge; mergeWith() checks the class.
 constexpr int CommandId = 0x504c5655;
-}
+} // namespace
 
 QPropertyUndoCommand::QPropertyUndoCommand(const QString& caption, quint64 session)
     : m_session(session)

@@ -37,7 +37,7 @@ public:
     static QUndoStack* stackOf(const QPropertyUndoRecorder* recorder) { return recorder ? recorder->stack() : nullptr; }
     // Makes a view's recorder record onto stack: a new one, none for null, the same for the
     // same stack (its open editor session goes on).
-    template<class Recorder>
+    template <class Recorder>
     static void setStack(std::unique_ptr<Recorder>& recorder, QUndoStack* stack)
     {
         if (stack != stackOf(recorder.get()))
@@ -51,7 +51,7 @@ public:
     public:
         Change(QPropertyUndoRecorder* recorder, QObject* item);
         // items: a container of pointers to items.
-        template<class Items, class = decltype(std::begin(std::declval<const Items&>()))>
+        template <class Items, class = decltype(std::begin(std::declval<const Items&>()))>
         Change(QPropertyUndoRecorder* recorder, const Items& items)
             : m_recorder(recorder)
         {

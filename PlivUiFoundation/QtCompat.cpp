@@ -249,17 +249,13 @@ int typeFromQt5Number(int qt5Type)
         int current;
     };
     static constexpr Renumbered renumbered[] = {
-        {64, QMetaType::QFont},        {65, QMetaType::QPixmap},     {66, QMetaType::QBrush},
-        {67, QMetaType::QColor},       {68, QMetaType::QPalette},    {69, QMetaType::QIcon},
-        {70, QMetaType::QImage},       {71, QMetaType::QPolygon},    {72, QMetaType::QRegion},
-        {73, QMetaType::QBitmap},      {74, QMetaType::QCursor},     {75, QMetaType::QKeySequence},
-        {76, QMetaType::QPen},         {77, QMetaType::QTextLength}, {78, QMetaType::QTextFormat},
-        {80, QMetaType::QTransform},   {81, QMetaType::QMatrix4x4},  {82, QMetaType::QVector2D},
-        {83, QMetaType::QVector3D},    {84, QMetaType::QVector4D},   {85, QMetaType::QQuaternion},
-        {86, QMetaType::QPolygonF},    {87, QMetaType::QColorSpace}, {121, QMetaType::QSizePolicy},
+        {64, QMetaType::QFont}, {65, QMetaType::QPixmap}, {66, QMetaType::QBrush}, {67, QMetaType::QColor}, {68, QMetaType::QPalette}, {69, QMetaType::QIcon}, {70, QMetaType::QImage}, {71, QMetaType::QPolygon}, {72, QMetaType::QRegion}, {73, QMetaType::QBitmap}, {74, QMetaType::QCursor}, {75, QMetaType::QKeySequence}, {76, QMetaType::QPen}, {77, QMetaType::QTextLength}, {78, QMetaType::QTextFormat}, {80, QMetaType::QTransform}, {81, QMetaType::QMatrix4x4}, {82, QMetaType::QVector2D}, {83, QMetaType::QVector3D}, {84, QMetaType::QVector4D}, {85, QMetaType::QQuaternion}, {86, QMetaType::QPolygonF}, {87, QMetaType::QColorSpace}, {121, QMetaType::QSizePolicy},
         // Qt 5 had QRegExp and QMatrix; the numbers Qt 6 added name nothing in Qt 5.
-        {27, QMetaType::UnknownType},  {79, QMetaType::UnknownType}, {56, QMetaType::UnknownType},
-        {57, QMetaType::UnknownType},  {58, QMetaType::UnknownType}};
+        {27, QMetaType::UnknownType},
+        {79, QMetaType::UnknownType},
+        {56, QMetaType::UnknownType},
+        {57, QMetaType::UnknownType},
+        {58, QMetaType::UnknownType}};
     for (const Renumbered& entry : renumbered) {
         if (entry.qt5 == qt5Type)
             return entry.current;
@@ -267,7 +263,7 @@ int typeFromQt5Number(int qt5Type)
     constexpr int Qt5User = 1024;
     if (qt5Type >= Qt5User)
         return qt5Type <= INT_MAX - (QMetaType::User - Qt5User) ? qt5Type - Qt5User + QMetaType::User
-                                                                 : int(QMetaType::UnknownType);
+                                                                : int(QMetaType::UnknownType);
     return qt5Type;
 }
 

@@ -4,8 +4,8 @@
 #ifndef PLIVUIFOUNDATION_QTUTILS_H
 #define PLIVUIFOUNDATION_QTUTILS_H
 
-#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 #include "PlivUiFoundation/ColorInfo.h"
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QSize>

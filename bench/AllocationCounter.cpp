@@ -23,7 +23,7 @@ std::atomic<std::int64_t> current{0};
 std::atomic<std::int64_t> peak{0};
 std::atomic<bool> enabled{false};
 
-}
+} // namespace
 
 #ifndef PLIV_BENCH_NO_COUNTER
 

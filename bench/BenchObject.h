@@ -51,7 +51,8 @@ class BenchObject : public QObject, public BenchValues
     Q_PROPERTY(int marker MEMBER m_marker)
 
 public:
-    explicit BenchObject(int serial) : BenchValues(serial) {}
+    explicit BenchObject(int serial)
+        : BenchValues(serial) {}
 };
 
 // The same properties, each announcing its changes with a signal of its own, as a CAD host's
@@ -71,7 +72,8 @@ class LiveBenchObject : public QObject, public BenchValues
     Q_PROPERTY(int marker MEMBER m_marker NOTIFY markerChanged)
 
 public:
-    explicit LiveBenchObject(int serial) : BenchValues(serial) {}
+    explicit LiveBenchObject(int serial)
+        : BenchValues(serial) {}
 
     int width() const { return m_width; }
     void setWidth(int width);
@@ -100,11 +102,11 @@ struct SetLayout
     explicit SetLayout(int properties);
 
     int n;
-    std::vector<int> groupOf;           // per object
-    std::vector<QString> groupNames;    // per group
-    std::vector<QString> objectNames;   // per object
-    std::vector<QString> objectPaths;   // per object
-    std::vector<QByteArray> names;      // per property of an object
+    std::vector<int> groupOf;         // per object
+    std::vector<QString> groupNames;  // per group
+    std::vector<QString> objectNames; // per object
+    std::vector<QString> objectPaths; // per object
+    std::vector<QByteArray> names;    // per property of an object
 };
 
 // The objects of N properties, laid out as above.

@@ -37,7 +37,7 @@ struct ScenarioResult
     bool reportsMemory = false;
     std::vector<double> oursMs;
     std::vector<double> baselineMs;
-    std::int64_t oursPeakBytes = -1;    // from one counted run after the first timed one
+    std::int64_t oursPeakBytes = -1; // from one counted run after the first timed one
     std::int64_t baselinePeakBytes = -1;
 };
 

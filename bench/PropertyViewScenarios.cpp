@@ -327,7 +327,7 @@ void liveUpdates(benchmark::State& state)
     StandardView standard;
     populateStandard(standard, set);
     const std::vector<QModelIndex> cells = standardValueCells(standard, set, 0); // width
-    const size_t every = 10; // the width of every tenth object: 1% of the properties
+    const size_t every = 10;                                                     // the width of every tenth object: 1% of the properties
     const int changes = int((set.objects.size() + every - 1) / every);
     int delta = 0;
     std::unique_ptr<ChangeCount> count;

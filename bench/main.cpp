@@ -28,8 +28,7 @@ const std::vector<std::string> ScenarioOrder{
 
 // Ratios that must hold at the large size (ours / baseline, medians).
 const std::map<std::string, double> RatioTargets{
-    {"populate", 1.5}, {"populate (batched)", 1.0}, {"filter", 1.0}, {"search", 1.0}, {"live updates", 1.5},
-    {"selection", 1.5}, {"grid", 1.5}, {"sheets", 3.0}, {"text forms", 2.0}};
+    {"populate", 1.5}, {"populate (batched)", 1.0}, {"filter", 1.0}, {"search", 1.0}, {"live updates", 1.5}, {"selection", 1.5}, {"grid", 1.5}, {"sheets", 3.0}, {"text forms", 2.0}};
 constexpr double GrowthTarget = 12.0;
 constexpr double MemoryTarget = 1.5;
 
@@ -87,8 +86,10 @@ void printTable(const std::vector<Row>& rows)
     QTextStream out(stdout);
     out << "\n"
         << qSetFieldWidth(20) << Qt::left << "scenario" << qSetFieldWidth(8) << Qt::right << "N"
-        << qSetFieldWidth(12) << "ours ms" << "baseline ms" << qSetFieldWidth(8) << "ratio"
-        << qSetFieldWidth(14) << "ours B/prop" << "base B/prop" << qSetFieldWidth(0) << "\n";
+        << qSetFieldWidth(12) << "ours ms"
+        << "baseline ms" << qSetFieldWidth(8) << "ratio"
+        << qSetFieldWidth(14) << "ours B/prop"
+        << "base B/prop" << qSetFieldWidth(0) << "\n";
     for (const Row& r : rows) {
         out << qSetFieldWidth(20) << Qt::left << QString::fromStdString(r.scenario) << qSetFieldWidth(8)
             << Qt::right << r.n << qSetFieldWidth(12) << figure(r.ours, 2) << figure(r.baseline, 2)

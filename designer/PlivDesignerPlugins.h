@@ -21,10 +21,10 @@ public:
     struct Entry
     {
         QString className;
-        QString header;      // as a host includes it, relative to the include directory
-        QString objectName;  // the name a new widget gets on a form
+        QString header;     // as a host includes it, relative to the include directory
+        QString objectName; // the name a new widget gets on a form
         QString toolTip;
-        QSize size;          // initial size on a form; empty for the widget's size hint
+        QSize size; // initial size on a form; empty for the widget's size hint
         std::function<QWidget*(QWidget*)> create;
     };
 

@@ -20,9 +20,23 @@ class EnumHolder : public QObject
 
 public:
     // Two keys share a value, one key is negative: the record and the matching take the first.
-    enum Shape { Circle, Square, Box = Square, Triangle = -7, Hexagon = 0x40000000 };
+    enum Shape {
+        Circle,
+        Square,
+        Box = Square,
+        Triangle = -7,
+        Hexagon = 0x40000000
+    };
     Q_ENUM(Shape)
-    enum Side { NoSide = 0, Left = 1, Right = 2, Top = 4, Bottom = 8, All = 15, High = 0x40000000 };
+    enum Side {
+        NoSide = 0,
+        Left = 1,
+        Right = 2,
+        Top = 4,
+        Bottom = 8,
+        All = 15,
+        High = 0x40000000
+    };
     Q_DECLARE_FLAGS(Sides, Side)
     Q_FLAG(Sides)
 

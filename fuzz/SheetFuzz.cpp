@@ -19,7 +19,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyleOptionViewItem>
 
-
 namespace fuzz {
 
 namespace {

@@ -30,9 +30,9 @@ namespace fuzz {
 namespace {
 
 enum Flag : std::uint8_t {
-    NameOnly = 0x01,       // matchPath off
+    NameOnly = 0x01, // matchPath off
     ShowHidden = 0x02,
-    SearchFirst = 0x04,    // search, then filter, then search again
+    SearchFirst = 0x04, // search, then filter, then search again
     HideOne = 0x08,
 };
 

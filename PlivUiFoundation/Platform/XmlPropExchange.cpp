@@ -30,7 +30,7 @@ namespace {
 using StatePtr = std::shared_ptr<XmlPropExchangeState>;
 using NodePtr = XmlPropExchangeNode::Ptr;
 
-template<typename T>
+template <typename T>
 void exchange(const XmlPropExchangeState& state, XmlPropExchangeNode& node, const std::wstring& name, T& value)
 {
     if (!state.loading)

@@ -22,7 +22,7 @@ char32_t codeOf(wchar_t c)
 bool isXmlChar(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+           || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 void appendCodePoint(QString& out, char32_t c)
@@ -39,7 +39,7 @@ void appendEscape(QString& out, char32_t c)
 {
     const int width = c > 0xFFFF ? 8 : 4;
     out += QLatin1String("_x") + QString::number(c, 16).toUpper().rightJustified(width, QLatin1Char('0'))
-        + QLatin1Char('_');
+           + QLatin1Char('_');
 }
 
 int hexValue(char32_t c)
@@ -55,7 +55,7 @@ int hexValue(char32_t c)
 
 // Length of the escape that starts at position i (0 when none starts there) and its code.
 // isEnd tells whether a position reads as the closing underscore.
-template<typename CharAt, typename IsEnd>
+template <typename CharAt, typename IsEnd>
 int escapeAt(CharAt at, IsEnd isEnd, int size, int i, char32_t* code)
 {
     if (i + 1 >= size || at(i) != '_' || at(i + 1) != 'x')

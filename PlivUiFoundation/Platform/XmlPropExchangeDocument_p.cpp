@@ -72,7 +72,8 @@ bool addText(QXmlStreamReader& reader, OpenElement& element)
 class NameCache
 {
 public:
-    explicit NameCache(XmlPropExchangeNodeStore& store) : m_store(store) {}
+    explicit NameCache(XmlPropExchangeNodeStore& store)
+        : m_store(store) {}
 
     // The name and the slot to pass to value().
     std::pair<XmlPropExchangeText, size_t> name(QStringView name)

@@ -3,8 +3,8 @@
 
 #include "XmlPropExchangeNode_p.h"
 
-#include "XmlPropExchangeCodec_p.h"
 #include "WideText_p.h"
+#include "XmlPropExchangeCodec_p.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ namespace {
 constexpr size_t HashBasis = sizeof(size_t) == 8 ? size_t(14695981039346656037ULL) : size_t(2166136261U);
 constexpr size_t HashPrime = sizeof(size_t) == 8 ? size_t(1099511628211ULL) : size_t(16777619U);
 
-template<typename Unit>
+template <typename Unit>
 size_t hashUnits(const Unit* data, size_t size)
 {
     size_t h = HashBasis;

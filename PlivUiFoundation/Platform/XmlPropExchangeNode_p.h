@@ -24,9 +24,11 @@ namespace pliv {
 // without decoding.
 struct XmlPropExchangeText
 {
-    XmlPropExchangeText() : m_string() {}
+    XmlPropExchangeText()
+        : m_string() {}
     // encoded must be the codec's text form of the wide string it stands for.
-    XmlPropExchangeText(QString encodedText, bool isPlain) : m_string(std::move(encodedText)), plain(isPlain) {}
+    XmlPropExchangeText(QString encodedText, bool isPlain)
+        : m_string(std::move(encodedText)), plain(isPlain) {}
     // The same, for text held elsewhere (a document's store) for as long as this text lives.
     static XmlPropExchangeText borrowed(const QChar* encodedText, int size, bool isPlain)
     {
@@ -90,7 +92,7 @@ private:
     bool equalsPlain(const wchar_t* text, size_t size) const;
     bool equalsEncoded(const wchar_t* text, size_t size) const;
 
-    template<typename Other>
+    template <typename Other>
     void initFrom(Other&& other)
     {
         m_isBorrowed = other.m_isBorrowed;
@@ -181,7 +183,7 @@ private:
     {
     public:
         // The position of the first entry with that hash that match(position) accepts, or npos.
-        template<typename Match>
+        template <typename Match>
         size_t find(size_t hash, Match match) const
         {
             if (m_slots.empty())

@@ -61,7 +61,7 @@ bool readFloat(const QString& text, float* value)
 // Up to nine decimal digits, after a minus sign where T is signed: what nearly every stored
 // integer looks like, and read here to the same number Qt's general parser gives. Anything
 // else (signs, blanks, other digits, longer texts) is left to that parser: false.
-template<typename T>
+template <typename T>
 bool readShortDecimal(const XmlPropExchangeText& text, T* value)
 {
     if (!text.plain)

@@ -150,13 +150,15 @@ void QPropertyViewFilter::setSourceModel(QAbstractItemModel* newSource)
         // them all, without a signal of its own, when the source is destroyed: parents are
         // kept again only once it is done.
         QPropertyViewFilterParents* known = parents.get();
-        connectStructureSignals(newSource, this, true, [known] { known->beginChange(); }, &sourceConnections);
+        connectStructureSignals(
+            newSource, this, true, [known] { known->beginChange(); }, &sourceConnections);
         sourceConnections.push_back(connect(newSource, &QObject::destroyed, this, [known] { known->beginChange(); }));
     }
     QSortFilterProxyModel::setSourceModel(newSource);
     if (newSource) {
         QPropertyViewFilterParents* known = parents.get();
-        connectStructureSignals(newSource, this, false, [known] { known->endChange(); }, &sourceConnections);
+        connectStructureSignals(
+            newSource, this, false, [known] { known->endChange(); }, &sourceConnections);
     }
 }
 

@@ -307,7 +307,6 @@ QPropertyViewItemPrivate& QPropertyViewItem::rare() const
     return *d;
 }
 
-
 void QPropertyViewItem::addChild(QPropertyViewItem* item)
 {
     if (!item)

@@ -302,7 +302,7 @@ private:
     bool hidden = false;
     bool inside = false;
     bool dirty = false;
-    bool livePending = false; // waiting in the model's live updates to be announced
+    bool livePending = false;    // waiting in the model's live updates to be announced
     bool severalObjects = false; // a row of several objects: d holds their record
     mutable bool visibleValid = false;
     mutable bool filtered = false;

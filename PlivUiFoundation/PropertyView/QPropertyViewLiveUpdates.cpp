@@ -25,7 +25,8 @@ const int RelayCapacity = 1 << 15;
 class QPropertyViewLiveUpdates::Relay : public QObject
 {
 public:
-    Relay(QPropertyViewLiveUpdates* owner, int base) : owner(owner), base(base) {}
+    Relay(QPropertyViewLiveUpdates* owner, int base)
+        : owner(owner), base(base) {}
 
     static int slotOffset() { return QObject::staticMetaObject.methodCount(); }
 

@@ -39,11 +39,11 @@ struct QPropertyViewMembership
 /** What the model keeps for one object it shows. */
 struct QPropertyViewObjectEntry
 {
-    QPropertyViewItem* firstItem = nullptr;     // the items made for it, a list through the items
+    QPropertyViewItem* firstItem = nullptr; // the items made for it, a list through the items
     // The rows of several objects it is one of: nearly always one, kept in place.
     QVarLengthArray<QPropertyViewMembership, 1> selections;
-    int firstWatch = -1;                        // its live connections, a list through the watches
-    QPointer<QObject> watched;                  // the object those connections were made on
+    int firstWatch = -1;       // its live connections, a list through the watches
+    QPointer<QObject> watched; // the object those connections were made on
 
     bool isEmpty() const { return !firstItem && selections.isEmpty(); }
 };

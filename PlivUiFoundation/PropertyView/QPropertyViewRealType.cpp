@@ -52,7 +52,7 @@ const QPropertyViewRealEditor::Type& QPropertyViewRealEditor::type() const
 QWidget* QPropertyViewRealEditor::createEdit(QWidget* parent)
 {
     auto* spinBox = QPropertyViewNumberEdit::createSpinBox<QDoubleSpinBox>(parent, minimum,
-                                                                          maximum, singleStep);
+                                                                           maximum, singleStep);
     spinBox->setDecimals(Decimals);
     return spinBox;
 }

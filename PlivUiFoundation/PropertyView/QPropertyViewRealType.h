@@ -36,8 +36,7 @@ class PLIVUIFOUNDATION_EXPORT QPropertyViewRealEditor : public QPropertyViewEdit
 {
 public:
     /** What the edited number stands for; stored for the host, not read by the library. */
-    enum Type
-    {
+    enum Type {
         Plain = 0, ///< A plain number (the default).
         Length,    ///< A length.
         Angle      ///< An angle.

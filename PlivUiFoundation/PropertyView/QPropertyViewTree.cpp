@@ -11,8 +11,8 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
-#include <QtGui/QKeyEvent>
 #include <QtGui/QCursor>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QHeaderView>
 
 #include <utility>

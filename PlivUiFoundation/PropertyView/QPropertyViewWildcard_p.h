@@ -44,10 +44,15 @@ private:
     };
     struct Token
     {
-        enum Kind : unsigned char { Literal, AnyOne, AnyRun, Set } kind;
-        bool negated = false;     // Set
-        char16_t literal = 0;     // Literal
-        size_t firstRange = 0;    // Set: its ranges in ranges
+        enum Kind : unsigned char {
+            Literal,
+            AnyOne,
+            AnyRun,
+            Set
+        } kind;
+        bool negated = false;  // Set
+        char16_t literal = 0;  // Literal
+        size_t firstRange = 0; // Set: its ranges in ranges
         size_t rangeCount = 0;
     };
 

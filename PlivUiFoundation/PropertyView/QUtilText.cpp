@@ -138,16 +138,23 @@ QString pairText(qreal first, qreal second)
 QString rectText(const QRect& rect)
 {
     return TextBuilder()
-        .add('{').add(rect.left()).add(' ').add(rect.bottom()).add(u"} {")
-        .add(rect.right()).add(' ').add(rect.top()).add('}')
+        .add('{')
+        .add(rect.left())
+        .add(' ')
+        .add(rect.bottom())
+        .add(u"} {")
+        .add(rect.right())
+        .add(' ')
+        .add(rect.top())
+        .add('}')
         .take();
 }
 
 QString rectText(const QRectF& rect)
 {
     return QLatin1Char('{') % realText(rect.left()) % QLatin1Char(' ') % realText(rect.bottom())
-        % QLatin1String("} {") % realText(rect.right()) % QLatin1Char(' ') % realText(rect.top())
-        % QLatin1Char('}');
+           % QLatin1String("} {") % realText(rect.right()) % QLatin1Char(' ') % realText(rect.top())
+           % QLatin1Char('}');
 }
 
 QString unstretchedPolicyText(int horizontal, int vertical)
@@ -167,7 +174,7 @@ QString sizePolicyText(const QSizePolicy& policy)
     const int horizontal = policy.horizontalPolicy();
     const int vertical = policy.verticalPolicy();
     if (policy.horizontalStretch() == 0 && policy.verticalStretch() == 0) {
-        static const std::array<QString, policies * policies> texts = [] {
+        static const std::array<QString, policies* policies> texts = [] {
             std::array<QString, policies * policies> made;
             for (int i = 0; i < policies * policies; ++i)
                 made[size_t(i)] = unstretchedPolicyText(i / policies, i % policies);
@@ -249,11 +256,11 @@ bool readBool(QStringView text, bool& value)
 QSizePolicy::Policy readPolicy(QStringView word)
 {
     static constexpr QSizePolicy::Policy policies[] = {
-        QSizePolicy::Fixed,     QSizePolicy::Minimum,   QSizePolicy::MinimumExpanding, QSizePolicy::Maximum,
+        QSizePolicy::Fixed, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding, QSizePolicy::Maximum,
         QSizePolicy::Preferred, QSizePolicy::Expanding, QSizePolicy::Ignored};
     static const QLatin1String words[] = {
-        QLatin1String("fixed"),     QLatin1String("minimum"),   QLatin1String("minimumexpanding"),
-        QLatin1String("maximum"),   QLatin1String("preferred"), QLatin1String("expanding"),
+        QLatin1String("fixed"), QLatin1String("minimum"), QLatin1String("minimumexpanding"),
+        QLatin1String("maximum"), QLatin1String("preferred"), QLatin1String("expanding"),
         QLatin1String("ignored")};
     for (size_t i = 0; i < sizeof(words) / sizeof(words[0]); ++i) {
         if (equalsLowerWord(word, words[i]))
@@ -289,7 +296,11 @@ int readInt(QStringView view, bool& ok)
 
 // Character classes of the component scanners: blank as QRegExp's \s (QChar::isSpace), and
 // the two braces. ASCII, nearly every character they see, is looked up in a table.
-enum CharClass : unsigned char { Other, Blank, Brace };
+enum CharClass : unsigned char {
+    Other,
+    Blank,
+    Brace
+};
 
 inline CharClass charClass(QChar c)
 {
@@ -350,7 +361,11 @@ bool matchBareQuad(const QString& text, QStringView* captures)
     return true;
 }
 
-enum class BracedMatch { NoBrace, Canonical, Other };
+enum class BracedMatch {
+    NoBrace,
+    Canonical,
+    Other
+};
 
 // The canonical "{a b} {c d}", with blanks wherever the braced pattern allows them and no other
 // brace in the whole text: then "\{\s*(\S+)\s+(\S+)\s*\}\s*\{\s*(\S+)\s+(\S+)\s*\}" matches at
@@ -410,10 +425,10 @@ BracedMatch matchCanonicalBracedQuad(const QString& text, QStringView* captures)
 // characters (\S+, always captured).
 struct BracedStep
 {
-    char brace;       // 0 for a run
+    char brace; // 0 for a run
     bool blank;
-    int minimum;      // 0 or 1
-    int capture;      // -1 for none
+    int minimum; // 0 or 1
+    int capture; // -1 for none
 };
 
 constexpr BracedStep brace(char c) { return {c, false, 0, -1}; }

@@ -4,8 +4,8 @@
 #include "PropExchangeWidgetUtils.h"
 
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
-#include "PlivUiFoundation/QtUtils.h"
 #include "PlivUiFoundation/QWidget/QColorComboBox.h"
+#include "PlivUiFoundation/QtUtils.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>

@@ -4,8 +4,8 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYWIDGET_PROPEXCHANGEWIDGETUTILS_H
 #define PLIVUIFOUNDATION_PROPERTYWIDGET_PROPEXCHANGEWIDGETUTILS_H
 
-#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 #include "PlivUiFoundation/Platform/PropExchangeUtils.h"
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>

@@ -93,7 +93,8 @@ bool isBlank(const std::wstring& text)
 class ValueSections
 {
 public:
-    explicit ValueSections(pliv::IPropExchange* exchange) : m_exchange(exchange) {}
+    explicit ValueSections(pliv::IPropExchange* exchange)
+        : m_exchange(exchange) {}
 
     pliv::IPropExchange* open(const std::wstring& name)
     {

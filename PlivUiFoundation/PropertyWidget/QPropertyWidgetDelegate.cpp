@@ -13,7 +13,7 @@
 namespace {
 constexpr int ValueColumn = 1;
 constexpr int ExtraRowHeight = 4;
-}
+} // namespace
 
 QPropertyWidgetDelegate::QPropertyWidgetDelegate(QPropertyWidgetView* view)
     : QItemDelegate(view)

@@ -293,8 +293,6 @@ void QPropertyWidgetItem::setParentItem(QPropertyWidgetItem* parent)
         m_link = reinterpret_cast<quintptr>(parent);
 }
 
-
-
 void QPropertyWidgetItem::attachChild(QPropertyWidgetItem* child)
 {
     QList<QPropertyWidgetItem*>& children = branch().children;

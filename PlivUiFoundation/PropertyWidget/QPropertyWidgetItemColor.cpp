@@ -3,8 +3,8 @@
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemColor.h"
 
-#include "PlivUiFoundation/QtUtils.h"
 #include "PlivUiFoundation/QWidget/QColorEdit.h"
+#include "PlivUiFoundation/QtUtils.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
@@ -18,7 +18,7 @@ QColor toColor(const QVariant& value)
     return value.canConvert<QColor>() ? value.value<QColor>() : QColor();
 }
 
-}
+} // namespace
 
 QPropertyWidgetItemColor::QPropertyWidgetItemColor(const QString& caption)
     : QPropertyWidgetItem(caption)

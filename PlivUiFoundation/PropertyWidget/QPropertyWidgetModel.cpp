@@ -18,7 +18,7 @@ void pushChildren(QList<QPropertyWidgetItem*>& stack, const QList<QPropertyWidge
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         stack.append(*it);
 }
-}
+} // namespace
 
 QPropertyWidgetModel::QPropertyWidgetModel(QPropertyWidgetView* view, QObject* parent)
     : QAbstractItemModel(parent)

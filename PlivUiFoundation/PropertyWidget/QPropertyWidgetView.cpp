@@ -82,7 +82,7 @@ void QPropertyWidgetView::mousePressEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->pos());
     QPropertyWidgetItem* item = getModelItem(index);
     const bool idle = state() != QAbstractItemView::DragSelectingState
-        && state() != QAbstractItemView::EditingState;
+                      && state() != QAbstractItemView::EditingState;
     if (index.column() != 1 || item->isCategory() || !idle) {
         QTreeView::mousePressEvent(event);
         return;

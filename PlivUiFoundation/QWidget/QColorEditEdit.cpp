@@ -3,8 +3,8 @@
 
 #include "PlivUiFoundation/QWidget/QColorEditEdit_p.h"
 
-#include "PlivUiFoundation/QtUtils.h"
 #include "PlivUiFoundation/QWidget/QColorEdit.h"
+#include "PlivUiFoundation/QtUtils.h"
 
 #include <QtGui/QPainter>
 

@@ -4,8 +4,8 @@
 #ifndef PLIVUIFOUNDATION_QWIDGET_QLINEWEIGHTCOMBOBOX_H
 #define PLIVUIFOUNDATION_QWIDGET_QLINEWEIGHTCOMBOBOX_H
 
-#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 #include "PlivUiFoundation/Platform/LineWidth.h"
+#include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 
 #include <QtWidgets/QComboBox>
 

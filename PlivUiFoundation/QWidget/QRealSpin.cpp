@@ -31,7 +31,7 @@ void QRealSpin::init(double value)
     setRange(-1000000.0, 1000000.0);
     setValue(value);
     connect(this, SIGNAL(valueChanged(double)), this, SLOT(updateStep()));
-    connect(lineEdit(), SIGNAL(cursorPositionChanged(int,int)), this, SLOT(updateStep()));
+    connect(lineEdit(), SIGNAL(cursorPositionChanged(int, int)), this, SLOT(updateStep()));
     updateStep();
 }
 

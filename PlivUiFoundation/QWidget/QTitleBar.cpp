@@ -24,8 +24,8 @@ T* createChild(Parent* parent, const char* function)
     if (child->parent())
         return child;
     sevo::DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(__FILE__, __LINE__, function,
-                                                                L"parent cannot be null", L"pliv",
-                                                                L"2016/09/27");
+                                                               L"parent cannot be null", L"pliv",
+                                                               L"2016/09/27");
     delete child;
     return nullptr;
 }

@@ -106,7 +106,7 @@ void DrawingEntity::assign(T& field, const T& value, void (DrawingEntity::*signa
 {
     if (field != value) {
         field = value;
-        emit (this->*signal)();
+        emit(this->*signal)();
         emit changed();
     }
 }

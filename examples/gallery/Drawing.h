@@ -55,9 +55,19 @@ class DrawingEntity : public QObject
     Q_PROPERTY(bool filled READ isFilled WRITE setFilled NOTIFY styleChanged)
 
 public:
-    enum Shape { Rectangle, Ellipse, Triangle, Diamond };
+    enum Shape {
+        Rectangle,
+        Ellipse,
+        Triangle,
+        Diamond
+    };
     Q_ENUM(Shape)
-    enum Marker { NoMarker = 0, Centre = 1, Corners = 2, Bounds = 4 };
+    enum Marker {
+        NoMarker = 0,
+        Centre = 1,
+        Corners = 2,
+        Bounds = 4
+    };
     Q_DECLARE_FLAGS(Markers, Marker)
     Q_FLAG(Markers)
 

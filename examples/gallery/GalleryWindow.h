@@ -26,7 +26,10 @@ class GalleryWindow : public QWidget
     Q_OBJECT
 
 public:
-    enum Language { Chinese, English };
+    enum Language {
+        Chinese,
+        English
+    };
 
     // valuesFile: where the property sheet keeps its values.
     explicit GalleryWindow(const QString& valuesFile, QWidget* parent = nullptr);

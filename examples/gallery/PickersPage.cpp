@@ -3,7 +3,6 @@
 
 #include "PickersPage.h"
 
-#include <PlivUiFoundation/QtUtils.h>
 #include <PlivUiFoundation/QWidget/QColorComboBox.h>
 #include <PlivUiFoundation/QWidget/QColorEdit.h>
 #include <PlivUiFoundation/QWidget/QLineEditWithButton.h>
@@ -11,6 +10,7 @@
 #include <PlivUiFoundation/QWidget/QLineWeightComboBox.h>
 #include <PlivUiFoundation/QWidget/QLineWidthComboBox.h>
 #include <PlivUiFoundation/QWidget/QRealSpin.h>
+#include <PlivUiFoundation/QtUtils.h>
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QFileDialog>

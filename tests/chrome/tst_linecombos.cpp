@@ -6,8 +6,8 @@
 #include "PlivUiFoundation/QWidget/QLineWeightComboBox.h"
 #include "PlivUiFoundation/QWidget/QLineWidthComboBox.h"
 
-#include <QtGui/QPainter>
 #include <QtGui/QCursor>
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -252,7 +252,8 @@ static QImage rendered(QWidget& widget)
 class TextOverlay : public QWidget
 {
 public:
-    TextOverlay(const QString& text, const QRect& area) : text(text), area(area) { resize(160, 30); }
+    TextOverlay(const QString& text, const QRect& area)
+        : text(text), area(area) { resize(160, 30); }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -140,7 +140,15 @@ void tst_RealSpin::stepKeepsDigit()
     QCOMPARE(spin->step(), expectedStep);
 }
 
-enum class Input { KeyUp, KeyDown, PageUp, PageDown, WheelUp, WheelDown, UpButton };
+enum class Input {
+    KeyUp,
+    KeyDown,
+    PageUp,
+    PageDown,
+    WheelUp,
+    WheelDown,
+    UpButton
+};
 Q_DECLARE_METATYPE(Input)
 
 static void sendWheel(QWidget* widget, int delta)

@@ -78,7 +78,12 @@ void tst_TitleBar::names()
     QVERIFY(bar.findChild<QLabel*>("rxtitle_icon"));
     QVERIFY(bar.findChild<QLabel*>("rxtitle_text"));
 
-    const struct { const char* name; const char* flag; const char* toolTip; } buttons[] = {
+    const struct
+    {
+        const char* name;
+        const char* flag;
+        const char* toolTip;
+    } buttons[] = {
         {"rxtitle_minimize", "is_tova_title_mminimize", "最小化"},
         {"rxtitle_maximize", "is_tova_title_maximize", "最大化"},
         {"rxtitle_restore", "is_tova_title_restore", "还原"},
@@ -232,7 +237,7 @@ void tst_TitleBar::dragEndsWithoutButton()
 
 void tst_TitleBar::dragWithWindowHeldStill_data()
 {
-    QTest::addColumn<QList<QPoint>>("cursor");   // relative to the grab point
+    QTest::addColumn<QList<QPoint>>("cursor");    // relative to the grab point
     QTest::addColumn<QList<QPoint>>("requested"); // offset per move, (0, 0) for none
     QTest::newRow("right 10, back 4, back to grab point")
         << QList<QPoint>{{10, 0}, {6, 0}, {1, 0}, {0, 0}, {-3, 0}}
@@ -241,7 +246,7 @@ void tst_TitleBar::dragWithWindowHeldStill_data()
         << QList<QPoint>{{0, -5}, {0, -2}, {0, 1}}
         << QList<QPoint>{{0, -5}, {0, 0}, {0, 3}};
     QTest::newRow("axes independently") << QList<QPoint>{{4, 4}, {2, 6}}
-                                         << QList<QPoint>{{4, 4}, {0, 2}};
+                                        << QList<QPoint>{{4, 4}, {0, 2}};
 }
 
 void tst_TitleBar::dragWithWindowHeldStill()

@@ -111,7 +111,9 @@ void tst_QColorComboBox::construction()
     for (int i = 0; i < 7; ++i) {
         QCOMPARE(combo.itemData(i).value<QColor>(), colors[size_t(i)].color);
         QCOMPARE(iconImage(combo, i), pliv::QtUtils::CreateColorIcon(colors[size_t(i)].color, QSize(18, 18))
-                                          .pixmap(QSize(18, 18)).toImage().convertToFormat(QImage::Format_RGB32));
+                                          .pixmap(QSize(18, 18))
+                                          .toImage()
+                                          .convertToFormat(QImage::Format_RGB32));
     }
     QCOMPARE(combo.itemData(7).value<QColor>(), QColor(0, 0, 0));
     const QImage resource(QStringLiteral(":/Images/SelectColor.png"));
@@ -184,7 +186,9 @@ void tst_QColorComboBox::setCurrentColor()
         QCOMPARE(combo.itemText(7), customText);
         QCOMPARE(combo.itemData(7).value<QColor>(), colors.constLast());
         QCOMPARE(iconImage(combo, 7), pliv::QtUtils::CreateColorIcon(colors.constLast(), QSize(18, 18))
-                                          .pixmap(QSize(18, 18)).toImage().convertToFormat(QImage::Format_RGB32));
+                                          .pixmap(QSize(18, 18))
+                                          .toImage()
+                                          .convertToFormat(QImage::Format_RGB32));
     }
 }
 
@@ -243,7 +247,7 @@ void tst_QColorComboBox::dialogEntry()
     QColorComboBox combo;
     combo.setCurrentColor(QColor(40, 50, 60));
     combo.setCurrentIndex(2); // not remembered as the dialog's colour
-    turnWheel(combo, 0);          // ... until the wheel lands on it
+    turnWheel(combo, 0);      // ... until the wheel lands on it
     combo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&combo));
     combo.showPopup();

@@ -36,7 +36,8 @@ public:
 class ColorPainting : public QWidget
 {
 public:
-    explicit ColorPainting(const QColor& color) : m_color(color) {}
+    explicit ColorPainting(const QColor& color)
+        : m_color(color) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -327,7 +328,7 @@ void tst_QColorEdit::chooseColor()
         dialogOf(edit)->setCurrentColor(chosen);
         dialogButton(edit, QDialogButtonBox::Ok)->click();
         QCOMPARE(recorder.events, (QStringList{"color " + chosen.name(), "name " + chosen.name(),
-                                                "menuHidden, menu hidden"}));
+                                               "menuHidden, menu hidden"}));
         QCOMPARE(edit.color(), chosen);
         QCOMPARE(edit.lineEdit()->text(), chosen.name());
     }

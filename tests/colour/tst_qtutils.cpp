@@ -187,7 +187,8 @@ void tst_QtUtils::colorIcon()
         for (int x = 0; x < size.width(); ++x) {
             const bool frame = x == 0 || y == 0 || x == size.width() - 1 || y == size.height() - 1;
             // A translucent colour shows over white: the swatch has no transparent parts.
-            const QRgb expected = frame ? qRgb(0, 0, 0) : color.alpha() == 0 ? qRgb(255, 255, 255) : color.rgb();
+            const QRgb expected = frame ? qRgb(0, 0, 0) : color.alpha() == 0 ? qRgb(255, 255, 255)
+                                                                             : color.rgb();
             if (image.pixel(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(image.pixel(x, y), 8, 16)));
         }
@@ -276,8 +277,10 @@ void tst_QtUtils::createObject_data()
 {
     QTest::addColumn<QString>("typeName");
     QTest::addColumn<QString>("className");
-    QTest::newRow("invokable default constructor") << "Creatable*" << "Creatable";
-    QTest::newRow("QObject") << "QObject*" << "QObject";
+    QTest::newRow("invokable default constructor") << "Creatable*"
+                                                   << "Creatable";
+    QTest::newRow("QObject") << "QObject*"
+                             << "QObject";
     QTest::newRow("no invokable constructor") << "NotCreatable*" << QString();
     QTest::newRow("unregistered") << "NoSuchClass*" << QString();
     QTest::newRow("class name without star") << "Creatable" << QString();

@@ -14,7 +14,8 @@ namespace {
 class HintWidget : public QWidget
 {
 public:
-    explicit HintWidget(QSize hint) : m_hint(hint) {}
+    explicit HintWidget(QSize hint)
+        : m_hint(hint) {}
     QSize sizeHint() const override { return m_hint; }
 
 private:
@@ -49,7 +50,8 @@ public:
 class RecordingMenu : public QWidgetMenu
 {
 public:
-    explicit RecordingMenu(QStringList* events) : m_events(events) {}
+    explicit RecordingMenu(QStringList* events)
+        : m_events(events) {}
     QWidgetMenuArea* createArea() const override
     {
         QWidgetMenuArea* area = QWidgetMenu::createArea();

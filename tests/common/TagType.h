@@ -41,7 +41,8 @@ inline void registerTagType()
 class TagLineEditFactory : public QPropertyViewEditorFactory
 {
 public:
-    explicit TagLineEditFactory(const QString& editName) : editName(editName) {}
+    explicit TagLineEditFactory(const QString& editName)
+        : editName(editName) {}
     QWidget* createEdit(QWidget* parent) override
     {
         auto* edit = new QLineEdit(parent);

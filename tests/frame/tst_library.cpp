@@ -39,17 +39,24 @@ void tst_Library::loadAndUnload_data()
 
     const QString selectColor = QStringLiteral("18x18 depth 8 colour-type 2 stored"); // 8-bit RGB
     const QString zoomAll = QStringLiteral("16x16 depth 8 colour-type 6 stored");     // 8-bit RGBA
-    QTest::newRow("swatch absent before") << "before.SelectColor.png" << "absent";
-    QTest::newRow("glass absent before") << "before.ZoomAll.png" << "absent";
+    QTest::newRow("swatch absent before") << "before.SelectColor.png"
+                                          << "absent";
+    QTest::newRow("glass absent before") << "before.ZoomAll.png"
+                                         << "absent";
     QTest::newRow("swatch while loaded") << "loaded.SelectColor.png" << selectColor;
     QTest::newRow("glass while loaded") << "loaded.ZoomAll.png" << zoomAll;
-    QTest::newRow("initialize exported plainly") << "loaded.InitializeAddin" << "found";
-    QTest::newRow("uninitialize exported plainly") << "loaded.UnInitializeAddin" << "found";
+    QTest::newRow("initialize exported plainly") << "loaded.InitializeAddin"
+                                                 << "found";
+    QTest::newRow("uninitialize exported plainly") << "loaded.UnInitializeAddin"
+                                                   << "found";
     QTest::newRow("swatch after entry calls") << "called.SelectColor.png" << selectColor;
     QTest::newRow("glass after entry calls") << "called.ZoomAll.png" << zoomAll;
-    QTest::newRow("unloaded for real") << "unloaded.mapped" << "no";
-    QTest::newRow("swatch gone after unload") << "unloaded.SelectColor.png" << "absent";
-    QTest::newRow("glass gone after unload") << "unloaded.ZoomAll.png" << "absent";
+    QTest::newRow("unloaded for real") << "unloaded.mapped"
+                                       << "no";
+    QTest::newRow("swatch gone after unload") << "unloaded.SelectColor.png"
+                                              << "absent";
+    QTest::newRow("glass gone after unload") << "unloaded.ZoomAll.png"
+                                             << "absent";
 }
 
 void tst_Library::loadAndUnload()

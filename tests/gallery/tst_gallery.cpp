@@ -152,7 +152,7 @@ void tst_Gallery::toolsDriveTheTree()
     QTest::keyClicks(edits[1], QStringLiteral("Font"));
     QTest::keyClick(edits[1], Qt::Key_Return);
     const QModelIndexList found = page.tree()->selectionModel()->selectedIndexes(); // name cells
-    QCOMPARE(found.size(), 3); // one label per entity
+    QCOMPARE(found.size(), 3);                                                      // one label per entity
     for (const QModelIndex& index : found)
         QCOMPARE(index.data().toString(), QStringLiteral("fontSize"));
 

@@ -74,8 +74,8 @@ void tst_Translations::cleanup()
 bool tst_Translations::installEnglish()
 {
     return m_translator->load(QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("PlivUiFoundation"),
-                             QStringLiteral("_"), QStringLiteral(":/i18n"))
-        && QCoreApplication::installTranslator(m_translator.get());
+                              QStringLiteral("_"), QStringLiteral(":/i18n"))
+           && QCoreApplication::installTranslator(m_translator.get());
 }
 
 void tst_Translations::loadsByLocale_data()

@@ -99,9 +99,18 @@ class SampleObject : public BaseObject
 
 public:
     // Zero and Nought share a value.
-    enum Mode { Zero = 0, Nought = 0, Two = 2, Three = 3 };
+    enum Mode {
+        Zero = 0,
+        Nought = 0,
+        Two = 2,
+        Three = 3
+    };
     Q_ENUM(Mode)
-    enum Option { OptA = 1, OptB = 2, OptC = 4 };
+    enum Option {
+        OptA = 1,
+        OptB = 2,
+        OptC = 4
+    };
     Q_DECLARE_FLAGS(Options, Option)
     Q_FLAG(Options)
 

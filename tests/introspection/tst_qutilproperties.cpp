@@ -10,7 +10,11 @@
 #include <climits>
 
 // Which object an addressing row runs on.
-enum class Target { Sample, Plain, Null };
+enum class Target {
+    Sample,
+    Plain,
+    Null
+};
 Q_DECLARE_METATYPE(Target)
 
 // Redeclares its base class's "count": the two are different properties with one name.
@@ -82,19 +86,26 @@ void tst_QUtilProperties::indexAddressing_data()
     QTest::addColumn<QString>("name"); // empty: the index is not valid
     QTest::addColumn<QString>("typeName");
 
-    QTest::newRow("absolute 0 is objectName") << Target::Sample << 0 << true << "objectName" << "QString";
-    QTest::newRow("absolute base property") << Target::Sample << 2 << true << "count" << "int";
-    QTest::newRow("absolute own property") << Target::Sample << 3 << true << "enabledFlag" << "bool";
-    QTest::newRow("own 0 is first own property") << Target::Sample << 0 << false << "enabledFlag" << "bool";
-    QTest::newRow("own last") << Target::Sample << 13 << false << "tag" << "Tag";
-    QTest::newRow("own enum") << Target::Sample << 11 << false << "mode" << "Mode";
+    QTest::newRow("absolute 0 is objectName") << Target::Sample << 0 << true << "objectName"
+                                              << "QString";
+    QTest::newRow("absolute base property") << Target::Sample << 2 << true << "count"
+                                            << "int";
+    QTest::newRow("absolute own property") << Target::Sample << 3 << true << "enabledFlag"
+                                           << "bool";
+    QTest::newRow("own 0 is first own property") << Target::Sample << 0 << false << "enabledFlag"
+                                                 << "bool";
+    QTest::newRow("own last") << Target::Sample << 13 << false << "tag"
+                              << "Tag";
+    QTest::newRow("own enum") << Target::Sample << 11 << false << "mode"
+                              << "Mode";
     QTest::newRow("own index equal to count") << Target::Sample << 14 << false << QString() << QString();
     QTest::newRow("absolute index equal to count") << Target::Sample << 17 << true << QString() << QString();
     QTest::newRow("negative own") << Target::Sample << -1 << false << QString() << QString();
     QTest::newRow("negative absolute") << Target::Sample << -1 << true << QString() << QString();
     QTest::newRow("huge own index") << Target::Sample << INT_MAX << false << QString() << QString();
     QTest::newRow("no own properties") << Target::Plain << 0 << false << QString() << QString();
-    QTest::newRow("inherited through plain class") << Target::Plain << 1 << true << "locked" << "bool";
+    QTest::newRow("inherited through plain class") << Target::Plain << 1 << true << "locked"
+                                                   << "bool";
     QTest::newRow("null object") << Target::Null << 0 << true << QString() << QString();
 }
 

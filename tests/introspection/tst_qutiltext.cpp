@@ -499,20 +499,32 @@ void tst_QUtilText::setPropertyFromText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("bool") << "enabledFlag" << "TRUE" << QVariant(true);
-    QTest::newRow("base int") << "count" << "-3" << QVariant(-3);
-    QTest::newRow("double") << "ratio" << "0.75" << QVariant(0.75);
-    QTest::newRow("string") << "label" << "新的" << QVariant(QStringLiteral("新的"));
-    QTest::newRow("colour") << "colour" << "#00ff00" << QVariant(QColor(0, 255, 0));
-    QTest::newRow("point") << "point" << "5 6" << QVariant(QPoint(5, 6));
-    QTest::newRow("pointF") << "pointF" << "0.25 8" << QVariant(QPointF(0.25, 8));
-    QTest::newRow("size") << "size" << "7 8" << QVariant(QSize(7, 8));
-    QTest::newRow("rect") << "rect" << "{1 20} {10 2}" << QVariant(QRect(QPoint(1, 2), QPoint(10, 20)));
-    QTest::newRow("rectF") << "rectF" << "{0 2} {4 0}" << QVariant(QRectF(0, 0, 4, 2));
+    QTest::newRow("bool") << "enabledFlag"
+                          << "TRUE" << QVariant(true);
+    QTest::newRow("base int") << "count"
+                              << "-3" << QVariant(-3);
+    QTest::newRow("double") << "ratio"
+                            << "0.75" << QVariant(0.75);
+    QTest::newRow("string") << "label"
+                            << "新的" << QVariant(QStringLiteral("新的"));
+    QTest::newRow("colour") << "colour"
+                            << "#00ff00" << QVariant(QColor(0, 255, 0));
+    QTest::newRow("point") << "point"
+                           << "5 6" << QVariant(QPoint(5, 6));
+    QTest::newRow("pointF") << "pointF"
+                            << "0.25 8" << QVariant(QPointF(0.25, 8));
+    QTest::newRow("size") << "size"
+                          << "7 8" << QVariant(QSize(7, 8));
+    QTest::newRow("rect") << "rect"
+                          << "{1 20} {10 2}" << QVariant(QRect(QPoint(1, 2), QPoint(10, 20)));
+    QTest::newRow("rectF") << "rectF"
+                           << "{0 2} {4 0}" << QVariant(QRectF(0, 0, 4, 2));
     QSizePolicy stretched(QSizePolicy::Expanding, QSizePolicy::Maximum);
     stretched.setHorizontalStretch(2);
-    QTest::newRow("policy") << "policy" << "Expanding Maximum 2 0" << QVariant(stretched);
-    QTest::newRow("user type") << "tag" << "second" << QVariant::fromValue(Tag{QStringLiteral("second")});
+    QTest::newRow("policy") << "policy"
+                            << "Expanding Maximum 2 0" << QVariant(stretched);
+    QTest::newRow("user type") << "tag"
+                               << "second" << QVariant::fromValue(Tag{QStringLiteral("second")});
 }
 
 void tst_QUtilText::setPropertyFromText()

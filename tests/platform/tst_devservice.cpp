@@ -108,9 +108,15 @@ void tst_DevService::translateThroughHostTranslator_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("library context") << "PlivUiFoundation" << "红色" << "<红色>";
-    QTest::newRow("other context") << "Other" << "红色" << "红色";
-    QTest::newRow("empty source") << "PlivUiFoundation" << "" << "<>";
+    QTest::newRow("library context") << "PlivUiFoundation"
+                                     << "红色"
+                                     << "<红色>";
+    QTest::newRow("other context") << "Other"
+                                   << "红色"
+                                   << "红色";
+    QTest::newRow("empty source") << "PlivUiFoundation"
+                                  << ""
+                                  << "<>";
 }
 
 void tst_DevService::translateThroughHostTranslator()

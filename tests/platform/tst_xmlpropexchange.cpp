@@ -25,7 +25,7 @@ namespace {
 using pliv::PropExchangeEnumeratorPtr;
 using pliv::PropExchangeSection;
 
-template<typename T>
+template <typename T>
 void exchangeAs(pliv::IPropExchange* archive, void (pliv::IPropExchange::*exchange)(const std::wstring&, T&),
                 const std::wstring& name, QVariant& value)
 {
@@ -605,36 +605,54 @@ void tst_XmlPropExchange::malformed_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("what");
 
-    QTest::newRow("empty") << QByteArray() << "line 1" << "Premature end";
-    QTest::newRow("not xml") << QByteArray("Width=3") << "line 1" << "";
-    QTest::newRow("unclosed") << QByteArray("<PropExchange>\n<A>\n</PropExchange>") << "line 3" << "";
-    QTest::newRow("mismatched tags") << QByteArray("<PropExchange>\n<A></B></PropExchange>") << "line 2" << "";
-    QTest::newRow("wrong root") << QByteArray("\n<Archive/>") << "line 2" << "root element";
-    QTest::newRow("two roots") << QByteArray("<PropExchange/>\n<PropExchange/>") << "line 2" << "Extra content";
+    QTest::newRow("empty") << QByteArray() << "line 1"
+                           << "Premature end";
+    QTest::newRow("not xml") << QByteArray("Width=3") << "line 1"
+                             << "";
+    QTest::newRow("unclosed") << QByteArray("<PropExchange>\n<A>\n</PropExchange>") << "line 3"
+                              << "";
+    QTest::newRow("mismatched tags") << QByteArray("<PropExchange>\n<A></B></PropExchange>") << "line 2"
+                                     << "";
+    QTest::newRow("wrong root") << QByteArray("\n<Archive/>") << "line 2"
+                                << "root element";
+    QTest::newRow("two roots") << QByteArray("<PropExchange/>\n<PropExchange/>") << "line 2"
+                               << "Extra content";
     QTest::newRow("internal entities")
         << QByteArray("<!DOCTYPE PropExchange [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>\n"
                       "<PropExchange V=\"&b;\"/>")
-        << "line 1" << "document type";
+        << "line 1"
+        << "document type";
     QTest::newRow("external entity")
         << QByteArray("<!DOCTYPE PropExchange [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
                       "<PropExchange>&e;</PropExchange>")
-        << "line 1" << "document type";
+        << "line 1"
+        << "document type";
     QTest::newRow("external dtd") << QByteArray("<!DOCTYPE PropExchange SYSTEM \"http://example.invalid/x.dtd\"><PropExchange/>")
-                                  << "line 1" << "document type";
-    QTest::newRow("undeclared entity") << QByteArray("<PropExchange>\n&e;</PropExchange>") << "line 2" << "";
-    QTest::newRow("bad character reference") << QByteArray("<PropExchange>&#1;</PropExchange>") << "line 1" << "";
-    QTest::newRow("repeated attribute") << QByteArray("<PropExchange A=\"1\" A=\"2\"/>") << "line 1" << "";
+                                  << "line 1"
+                                  << "document type";
+    QTest::newRow("undeclared entity") << QByteArray("<PropExchange>\n&e;</PropExchange>") << "line 2"
+                                       << "";
+    QTest::newRow("bad character reference") << QByteArray("<PropExchange>&#1;</PropExchange>") << "line 1"
+                                             << "";
+    QTest::newRow("repeated attribute") << QByteArray("<PropExchange A=\"1\" A=\"2\"/>") << "line 1"
+                                        << "";
     // Two spellings of one name: the escape reads as the plain name.
     QTest::newRow("attribute repeated escaped") << QByteArray("<PropExchange B=\"0\" _x0041_=\"1\" A=\"2\"/>")
-                                               << "line 1" << "given twice";
+                                                << "line 1"
+                                                << "given twice";
     QTest::newRow("attribute repeated plain first") << QByteArray("<PropExchange A=\"1\" _x0041_=\"2\"/>")
-                                                    << "line 1" << "given twice";
+                                                    << "line 1"
+                                                    << "given twice";
     QTest::newRow("same name twice once escaped")
-        << QByteArray("<PropExchange>\n<S A=\"1\" _x0041_=\"2\"/></PropExchange>") << "line 2" << "twice";
+        << QByteArray("<PropExchange>\n<S A=\"1\" _x0041_=\"2\"/></PropExchange>") << "line 2"
+        << "twice";
     QTest::newRow("text and unnamed attribute")
-        << QByteArray("<PropExchange>\n<S _x_=\"1\">2</S></PropExchange>") << "line 2" << "unnamed value";
-    QTest::newRow("bad utf-8") << QByteArray("<PropExchange A=\"\xff\xfe\"/>") << "line 1" << "";
-    QTest::newRow("too deep") << nested(300) << "line 1" << "deeper than 256";
+        << QByteArray("<PropExchange>\n<S _x_=\"1\">2</S></PropExchange>") << "line 2"
+        << "unnamed value";
+    QTest::newRow("bad utf-8") << QByteArray("<PropExchange A=\"\xff\xfe\"/>") << "line 1"
+                               << "";
+    QTest::newRow("too deep") << nested(300) << "line 1"
+                              << "deeper than 256";
 }
 
 void tst_XmlPropExchange::malformed()

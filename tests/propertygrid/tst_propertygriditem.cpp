@@ -93,7 +93,6 @@ void tst_PropertyGridItem::constraintsLookup()
     QCOMPARE(constraints->findText(QStringLiteral("yes")), -1);
     QCOMPARE(constraints->findData(true), 1);
     QCOMPARE(constraints->findData(false), -1);
-
 }
 
 void tst_PropertyGridItem::constraintsRemoveAndCurrent()

@@ -13,7 +13,8 @@
 class Grid
 {
 public:
-    Grid() : tester(view.model(), QAbstractItemModelTester::FailureReportingMode::Fatal) {}
+    Grid()
+        : tester(view.model(), QAbstractItemModelTester::FailureReportingMode::Fatal) {}
 
     QAbstractItemModel* model() const { return view.model(); }
     QModelIndex indexOf(QPropertyWidgetItem* item, int column = 0) const

@@ -45,7 +45,7 @@ public:
         widget.show();
     }
 
-    template<class Item>
+    template <class Item>
     Item* add(Item* item) { return static_cast<Item*>(category->addChildItem(item)); }
 
     QPropertyWidgetView* view() const { return widget.view(); }
@@ -149,9 +149,7 @@ void tst_PropertyGridView::clickToEdit()
     QFETCH(QByteArray, editorClass);
     ShownGrid grid;
     QVERIFY(QTest::qWaitForWindowExposed(&grid.widget));
-    const QHash<QString, QPropertyWidgetItem*> rows{{"editable", grid.editable}, {"choice", grid.choice},
-                                                    {"button", grid.button}, {"color", grid.color},
-                                                    {"readOnly", grid.readOnly}, {"category", grid.category}};
+    const QHash<QString, QPropertyWidgetItem*> rows{{"editable", grid.editable}, {"choice", grid.choice}, {"button", grid.button}, {"color", grid.color}, {"readOnly", grid.readOnly}, {"category", grid.category}};
     QPropertyWidgetItem* item = rows.value(row);
 
     grid.click(item, column);
@@ -379,7 +377,7 @@ void tst_PropertyGridView::paintsDisplayText()
         QImage image(viewport->size(), QImage::Format_ARGB32);
         viewport->render(&image);
         return image.copy(grid.view()->visualRect(grid.indexOf(grid.choice, 1)))
-            == image.copy(grid.view()->visualRect(grid.indexOf(grid.editable, 1)));
+               == image.copy(grid.view()->visualRect(grid.indexOf(grid.editable, 1)));
     };
     QVERIFY(cellsMatch());
     grid.choice->setValue(2);
@@ -393,9 +391,15 @@ void tst_PropertyGridView::descriptionPane_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("plainText");
-    QTest::newRow("plain") << "Width" << "Line width" << "Width\nLine width";
-    QTest::newRow("markup in caption") << "<i>W</i>&lt;2" << "d" << "W<2\nd";
-    QTest::newRow("percent signs") << "%2" << "%1" << "%2\n%1";
+    QTest::newRow("plain") << "Width"
+                           << "Line width"
+                           << "Width\nLine width";
+    QTest::newRow("markup in caption") << "<i>W</i>&lt;2"
+                                       << "d"
+                                       << "W<2\nd";
+    QTest::newRow("percent signs") << "%2"
+                                   << "%1"
+                                   << "%2\n%1";
 }
 
 void tst_PropertyGridView::descriptionPane()

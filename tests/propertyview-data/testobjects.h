@@ -26,9 +26,17 @@ class Gadget : public QObject
     Q_PROPERTY(Tag tag READ tag WRITE setTag)
 
 public:
-    enum Shape { Square, Circle, Triangle };
+    enum Shape {
+        Square,
+        Circle,
+        Triangle
+    };
     Q_ENUM(Shape)
-    enum Side { Left = 1, Right = 2, Top = 4 };
+    enum Side {
+        Left = 1,
+        Right = 2,
+        Top = 4
+    };
     Q_DECLARE_FLAGS(Sides, Side)
     Q_FLAG(Sides)
 

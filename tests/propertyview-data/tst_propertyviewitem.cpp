@@ -107,14 +107,22 @@ void tst_PropertyViewItem::valueText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("bool") << "enabled" << "false";
-    QTest::newRow("int") << "width" << "10";
-    QTest::newRow("double") << "ratio" << "0.5";
-    QTest::newRow("string") << "label" << "hello";
-    QTest::newRow("colour") << "color" << "#ff0000";
-    QTest::newRow("user type") << "tag" << "first";
-    QTest::newRow("enum") << "shape" << "1";
-    QTest::newRow("flags") << "sides" << "1";
+    QTest::newRow("bool") << "enabled"
+                          << "false";
+    QTest::newRow("int") << "width"
+                         << "10";
+    QTest::newRow("double") << "ratio"
+                            << "0.5";
+    QTest::newRow("string") << "label"
+                            << "hello";
+    QTest::newRow("colour") << "color"
+                            << "#ff0000";
+    QTest::newRow("user type") << "tag"
+                               << "first";
+    QTest::newRow("enum") << "shape"
+                          << "1";
+    QTest::newRow("flags") << "sides"
+                           << "1";
 }
 
 void tst_PropertyViewItem::valueText()
@@ -174,7 +182,7 @@ void tst_PropertyViewItem::click()
     QPropertyViewItem* item = add(name);
     item->setEditable(editable);
     model->setAutoUpdate(autoUpdate);
-    QSignalSpy spy(item, SIGNAL(valueChanged(QObject*,QString)));
+    QSignalSpy spy(item, SIGNAL(valueChanged(QObject*, QString)));
 
     QFETCH(bool, result);
     QCOMPARE(item->click(), result);
@@ -197,7 +205,7 @@ void tst_PropertyViewItem::destroyedObject()
     item->setDesc(QStringLiteral("d"));
     QPropertyViewItem* label = add(QStringLiteral("label"), QStringLiteral("G"));
     auto* openEditor = qobject_cast<QLineEdit*>(label->createEditor(host.get()));
-    QSignalSpy labelSpy(label, SIGNAL(valueChanged(QObject*,QString)));
+    QSignalSpy labelSpy(label, SIGNAL(valueChanged(QObject*, QString)));
     gadget.reset();
     // An editor left open on the dead object keeps reporting without effect.
     openEditor->setText(QStringLiteral("late"));
@@ -213,7 +221,7 @@ void tst_PropertyViewItem::destroyedObject()
     QVERIFY(!item->click());
     QVERIFY(item->isEditable()); // fixed at construction
     // Editing a dead object's value must neither crash nor announce anything.
-    QSignalSpy spy(item, SIGNAL(valueChanged(QObject*,QString)));
+    QSignalSpy spy(item, SIGNAL(valueChanged(QObject*, QString)));
     item->setEditorData(QVariant(7));
     QCOMPARE(spy.count(), 0);
     std::unique_ptr<QWidget> editor(item->createEditor(host.get()));
@@ -363,12 +371,18 @@ void tst_PropertyViewItem::userTypeName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("userName");
-    QTest::newRow("string") << "label" << "string";
-    QTest::newRow("int") << "width" << "int";
-    QTest::newRow("enum") << "shape" << "enum";
-    QTest::newRow("flags") << "sides" << "enum";
-    QTest::newRow("user type") << "tag" << "Tag";
-    QTest::newRow("missing") << "bogus" << "";
+    QTest::newRow("string") << "label"
+                            << "string";
+    QTest::newRow("int") << "width"
+                         << "int";
+    QTest::newRow("enum") << "shape"
+                          << "enum";
+    QTest::newRow("flags") << "sides"
+                           << "enum";
+    QTest::newRow("user type") << "tag"
+                               << "Tag";
+    QTest::newRow("missing") << "bogus"
+                             << "";
 }
 
 void tst_PropertyViewItem::userTypeName()
@@ -385,11 +399,21 @@ void tst_PropertyViewItem::defaultEditors_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("bool") << "enabled" << QStringList() << "QCheckBox" << "check" << "false";
-    QTest::newRow("enum") << "shape" << QStringList() << "QComboBox" << "combo" << "Circle";
-    QTest::newRow("text") << "label" << QStringList() << "QLineEdit" << "edit" << "hello";
-    QTest::newRow("choices") << "label" << QStringList{"x", "hello"} << "QComboBox" << "combo" << "hello";
-    QTest::newRow("registered int") << "width" << QStringList() << "QSpinBox" << "" << "10";
+    QTest::newRow("bool") << "enabled" << QStringList() << "QCheckBox"
+                          << "check"
+                          << "false";
+    QTest::newRow("enum") << "shape" << QStringList() << "QComboBox"
+                          << "combo"
+                          << "Circle";
+    QTest::newRow("text") << "label" << QStringList() << "QLineEdit"
+                          << "edit"
+                          << "hello";
+    QTest::newRow("choices") << "label" << QStringList{"x", "hello"} << "QComboBox"
+                             << "combo"
+                             << "hello";
+    QTest::newRow("registered int") << "width" << QStringList() << "QSpinBox"
+                                    << ""
+                                    << "10";
 }
 
 void tst_PropertyViewItem::defaultEditors()
@@ -424,7 +448,7 @@ void tst_PropertyViewItem::editingStoresAtOnce()
     QPropertyViewItem* shape = add(QStringLiteral("shape"));
     QPropertyViewItem* tag = add(QStringLiteral("tag"));
     QPropertyViewItem* width = add(QStringLiteral("width"));
-    QSignalSpy spy(model.get(), SIGNAL(valueChanged(QObject*,QString)));
+    QSignalSpy spy(model.get(), SIGNAL(valueChanged(QObject*, QString)));
 
     auto* edit = qobject_cast<QLineEdit*>(label->createEditor(host.get()));
     edit->setText(QStringLiteral("world"));
@@ -463,7 +487,7 @@ void tst_PropertyViewItem::editingStoresAtOnce()
 void tst_PropertyViewItem::enumEditorData()
 {
     QPropertyViewItem* shape = add(QStringLiteral("shape"));
-    QSignalSpy spy(shape, SIGNAL(valueChanged(QObject*,QString)));
+    QSignalSpy spy(shape, SIGNAL(valueChanged(QObject*, QString)));
     shape->setEditorData(QStringLiteral("triangle"));
     QCOMPARE(gadget->shape(), Gadget::Circle);
     QCOMPARE(spy.count(), 1);
@@ -472,7 +496,7 @@ void tst_PropertyViewItem::enumEditorData()
     QCOMPARE(shape->getEditorData(), QVariant(QStringLiteral("Square")));
     // A read-only property takes nothing and announces nothing.
     QPropertyViewItem* locked = add(QStringLiteral("locked"));
-    QSignalSpy lockedSpy(locked, SIGNAL(valueChanged(QObject*,QString)));
+    QSignalSpy lockedSpy(locked, SIGNAL(valueChanged(QObject*, QString)));
     locked->setEditorData(false);
     QCOMPARE(lockedSpy.count(), 0);
 }

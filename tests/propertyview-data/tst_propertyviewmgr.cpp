@@ -21,7 +21,8 @@ int factoriesAlive = 0;
 class TagFactory : public TagLineEditFactory
 {
 public:
-    TagFactory() : TagLineEditFactory(QStringLiteral("tagEdit")) { ++factoriesAlive; }
+    TagFactory()
+        : TagLineEditFactory(QStringLiteral("tagEdit")) { ++factoriesAlive; }
     ~TagFactory() override { --factoriesAlive; }
     QWidget* createEdit(QWidget* parent) override
     {
@@ -34,7 +35,8 @@ public:
 class TagType : public QPropertyViewType
 {
 public:
-    explicit TagType(bool withEditor = true) : withEditor(withEditor) {}
+    explicit TagType(bool withEditor = true)
+        : withEditor(withEditor) {}
     QPropertyViewEditorFactory* getEditor() const override
     {
         return withEditor ? new TagFactory : nullptr;

@@ -440,7 +440,7 @@ void tst_PropertyViewModel::heldValues()
     QPropertyViewItem* width = add(QStringLiteral("G"), QStringLiteral("width"));
     QPropertyViewItem* ratio = add(QStringLiteral("G"), QStringLiteral("ratio"));
     model->setAutoUpdate(false);
-    QSignalSpy changes(model.get(), SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)));
+    QSignalSpy changes(model.get(), SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)));
     QVERIFY(model->setData(indexOf(width, 1), 50, Qt::EditRole));
     QVERIFY(model->setData(indexOf(ratio, 1), 2.5, Qt::EditRole));
     QCOMPARE(changes.count(), 2);
@@ -506,8 +506,8 @@ void tst_PropertyViewModel::refreshAnnouncesNoInsertion()
 {
     add(QStringLiteral("A"), QStringLiteral("width"));
     add(QStringLiteral("B"), QStringLiteral("width"));
-    QSignalSpy inserted(model.get(), SIGNAL(rowsInserted(QModelIndex,int,int)));
-    QSignalSpy changed(model.get(), SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)));
+    QSignalSpy inserted(model.get(), SIGNAL(rowsInserted(QModelIndex, int, int)));
+    QSignalSpy changed(model.get(), SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)));
     model->refresh();
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(changed.count(), 1);

@@ -25,10 +25,15 @@ class Shape : public QObject
 #endif
 
 public:
-    enum Kind { Line, Arc, Text };
+    enum Kind {
+        Line,
+        Arc,
+        Text
+    };
     Q_ENUM(Kind)
 
-    explicit Shape(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Shape(QObject* parent = nullptr)
+        : QObject(parent) {}
 
     QRect bounds() const { return m_bounds; }
     void setBounds(const QRect& r) { assign(m_bounds, r, &Shape::boundsChanged); }
@@ -71,9 +76,9 @@ private:
         emitChanged(signal, value);
     }
     template <typename T>
-    void emitChanged(void (Shape::*signal)(), const T&) { emit (this->*signal)(); }
+    void emitChanged(void (Shape::*signal)(), const T&) { emit(this->*signal)(); }
     template <typename T, typename A>
-    void emitChanged(void (Shape::*signal)(A), const T& value) { emit (this->*signal)(value); }
+    void emitChanged(void (Shape::*signal)(A), const T& value) { emit(this->*signal)(value); }
 
     QRect m_bounds{0, 0, 10, 10};
     int m_weight = 25;

@@ -36,13 +36,22 @@ class Sample : public QObject
     Q_PROPERTY(Tag tag READ tag WRITE setTag)
 
 public:
-    enum Shape { Circle, Square, Triangle };
+    enum Shape {
+        Circle,
+        Square,
+        Triangle
+    };
     Q_ENUM(Shape)
-    enum Side { Left = 1, Right = 2, Top = 4 };
+    enum Side {
+        Left = 1,
+        Right = 2,
+        Top = 4
+    };
     Q_DECLARE_FLAGS(Sides, Side)
     Q_FLAG(Sides)
 
-    explicit Sample(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Sample(QObject* parent = nullptr)
+        : QObject(parent) {}
 
     bool isLocked() const { return true; }
     bool isVisible() const { return m_visible; }

@@ -91,7 +91,9 @@ void tst_PropertyViewDelegate::paintsNameAndValue_data()
 
     QTest::newRow("int") << "width" << QString() << "42" << false;
     QTest::newRow("double") << "ratio" << QString() << "1.5" << false;
-    QTest::newRow("string") << "label" << "Caption" << "hello" << false;
+    QTest::newRow("string") << "label"
+                            << "Caption"
+                            << "hello" << false;
     QTest::newRow("colour") << "color" << QString() << "#00ff00" << false;
     QTest::newRow("writable bool") << "visible" << QString() << "true" << false;
     QTest::newRow("read-only bool") << "locked" << QString() << "true" << true;
@@ -168,13 +170,20 @@ void tst_PropertyViewDelegate::drawFunctionTexts_data()
     QTest::addColumn<int>("left");
 
     // The option's rectangle is 100 x 20 at (10, 0): the sample box spans x 10 to 26, texts start 2 or 4 pixels right of it.
-    QTest::newRow("rect") << "rect" << "{1 2} {4 6}" << 10;
-    QTest::newRow("size") << "size" << "3 4.5" << 10;
-    QTest::newRow("point") << "point" << "-1 0.25" << 10;
-    QTest::newRow("string") << "string" << "plain" << 10;
-    QTest::newRow("check true") << "check" << "true" << 30;
-    QTest::newRow("colour") << "color" << "#ff8000" << 28;
-    QTest::newRow("invalid colour") << "invalid color" << "#000000" << 28;
+    QTest::newRow("rect") << "rect"
+                          << "{1 2} {4 6}" << 10;
+    QTest::newRow("size") << "size"
+                          << "3 4.5" << 10;
+    QTest::newRow("point") << "point"
+                           << "-1 0.25" << 10;
+    QTest::newRow("string") << "string"
+                            << "plain" << 10;
+    QTest::newRow("check true") << "check"
+                                << "true" << 30;
+    QTest::newRow("colour") << "color"
+                            << "#ff8000" << 28;
+    QTest::newRow("invalid colour") << "invalid color"
+                                    << "#000000" << 28;
 }
 
 void tst_PropertyViewDelegate::drawFunctionTexts()

@@ -101,11 +101,16 @@ void tst_PropertyViewFilter::decoratesPattern_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("plain") << "abc" << "*abc*";
-    QTest::newRow("trailing asterisk") << "abc*" << "*abc*";
-    QTest::newRow("leading asterisk") << "*abc" << "*abc*";
-    QTest::newRow("lone asterisk") << "*" << "*";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("plain") << "abc"
+                           << "*abc*";
+    QTest::newRow("trailing asterisk") << "abc*"
+                                       << "*abc*";
+    QTest::newRow("leading asterisk") << "*abc"
+                                      << "*abc*";
+    QTest::newRow("lone asterisk") << "*"
+                                   << "*";
 }
 
 void tst_PropertyViewFilter::decoratesPattern()
@@ -173,38 +178,59 @@ void tst_PropertyViewFilter::wildcardTable_data()
 
     const QString all = wildcardNames().join(QLatin1Char(','));
     // Texts without inner wildcards, which a substring search answers.
-    QTest::newRow("dot") << "." << "a.b,dir/file.txt";
-    QTest::newRow("dollar") << "$y" << "x$y";
-    QTest::newRow("parentheses") << "p(q)" << "p(q)";
-    QTest::newRow("plus") << "+n" << "m+n";
-    QTest::newRow("braces and bar") << "{b}|" << "{b}|c";
-    QTest::newRow("line break") << "e\nb" << "line\nbreak";
-    QTest::newRow("slash") << "a/b" << "a/b";
-    QTest::newRow("lone slash") << "/" << "a/b,dir/file.txt";
-    QTest::newRow("exclamation mark") << "!b" << "!b";
+    QTest::newRow("dot") << "."
+                         << "a.b,dir/file.txt";
+    QTest::newRow("dollar") << "$y"
+                            << "x$y";
+    QTest::newRow("parentheses") << "p(q)"
+                                 << "p(q)";
+    QTest::newRow("plus") << "+n"
+                          << "m+n";
+    QTest::newRow("braces and bar") << "{b}|"
+                                    << "{b}|c";
+    QTest::newRow("line break") << "e\nb"
+                                << "line\nbreak";
+    QTest::newRow("slash") << "a/b"
+                           << "a/b";
+    QTest::newRow("lone slash") << "/"
+                                << "a/b,dir/file.txt";
+    QTest::newRow("exclamation mark") << "!b"
+                                      << "!b";
     QTest::newRow("beyond the first plane") << QStringLiteral("😀") << QStringLiteral("😀,x😀");
     // Backslashes: a plain character, but one that changes the character after it.
-    QTest::newRow("backslash before letter") << "k\\s" << "";
-    QTest::newRow("trailing backslash") << "k\\" << "k\\*";
-    QTest::newRow("backslash asterisk") << "\\*" << "k\\*";
-    QTest::newRow("name with backslash asterisk") << "k\\*" << "k\\*";
-    QTest::newRow("any then backslash") << "?\\" << "k\\*";
-    QTest::newRow("backslash bracket") << "\\[x]" << "";
+    QTest::newRow("backslash before letter") << "k\\s"
+                                             << "";
+    QTest::newRow("trailing backslash") << "k\\"
+                                        << "k\\*";
+    QTest::newRow("backslash asterisk") << "\\*"
+                                        << "k\\*";
+    QTest::newRow("name with backslash asterisk") << "k\\*"
+                                                  << "k\\*";
+    QTest::newRow("any then backslash") << "?\\"
+                                        << "k\\*";
+    QTest::newRow("backslash bracket") << "\\[x]"
+                                       << "";
     // Asterisks and question marks: any run, any one UTF-16 unit, "/" and line breaks included.
     QTest::newRow("lone asterisk") << "*" << all;
-    QTest::newRow("inner asterisk") << "a*b" << "a.b,axb,ab,a/b";
-    QTest::newRow("asterisks around slash") << "*/*" << "a/b,dir/file.txt";
+    QTest::newRow("inner asterisk") << "a*b"
+                                    << "a.b,axb,ab,a/b";
+    QTest::newRow("asterisks around slash") << "*/*"
+                                            << "a/b,dir/file.txt";
     QTest::newRow("question mark") << "?" << all;
-    QTest::newRow("inner question mark") << "a?b" << "a.b,axb,a/b";
+    QTest::newRow("inner question mark") << "a?b"
+                                         << "a.b,axb,a/b";
     QTest::newRow("one unit") << "x?" << QStringLiteral("axb,x$y,dir/file.txt,[x],x],x😀");
     QTest::newRow("two units") << "x??" << QStringLiteral("x$y,x😀");
     QTest::newRow("half of a pair") << QStringLiteral("x?") + LowSurrogate << QStringLiteral("x😀");
     QTest::newRow("lone low half") << LowSurrogate << QStringLiteral("😀,x😀");
     QTest::newRow("Chinese") << QStringLiteral("名?") << QStringLiteral("名字");
     // Sets.
-    QTest::newRow("set") << "[ab]" << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
-    QTest::newRow("range") << "[a-c]" << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
-    QTest::newRow("reversed range") << "[c-a]" << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
+    QTest::newRow("set") << "[ab]"
+                         << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
+    QTest::newRow("range") << "[a-c]"
+                           << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
+    QTest::newRow("reversed range") << "[c-a]"
+                                    << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,a-c,!b";
     QTest::newRow("negated range") << "[^a-z]"
                                    << QStringLiteral("a.b,x$y,p(q),m+n,^n,{b}|c,line\nbreak,back\\slash,a/b,"
                                                      "dir/file.txt,[x],x],a-c,!b,k\\*,😀,x😀,名字");
@@ -213,13 +239,19 @@ void tst_PropertyViewFilter::wildcardTable_data()
                                            << QStringLiteral("a.b,axb,x$y,p(q),pq,m+n,^n,{b}|c,line\nbreak,"
                                                              "back\\slash,backslash,ab,a/b,dir/file.txt,[x],"
                                                              "a-c,!b,k\\*,😀,x😀,名字");
-    QTest::newRow("exclamation mark in set") << "[!b]" << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,!b";
-    QTest::newRow("slash in set") << "[/]" << "a/b,dir/file.txt";
-    QTest::newRow("opening bracket in set") << "[[]" << "[x]";
-    QTest::newRow("backslash in set") << "[\\]" << "back\\slash,k\\*";
+    QTest::newRow("exclamation mark in set") << "[!b]"
+                                             << "a.b,axb,{b}|c,line\nbreak,back\\slash,backslash,ab,a/b,!b";
+    QTest::newRow("slash in set") << "[/]"
+                                  << "a/b,dir/file.txt";
+    QTest::newRow("opening bracket in set") << "[[]"
+                                            << "[x]";
+    QTest::newRow("backslash in set") << "[\\]"
+                                      << "back\\slash,k\\*";
     // Broken sets match nothing.
-    QTest::newRow("open set") << "[x" << "";
-    QTest::newRow("bracket closing nothing") << "x]" << "";
+    QTest::newRow("open set") << "[x"
+                              << "";
+    QTest::newRow("bracket closing nothing") << "x]"
+                                             << "";
 }
 
 void tst_PropertyViewFilter::wildcardTable()
@@ -340,9 +372,12 @@ void tst_PropertyViewFilter::dropsResultsWithDeletedItems_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("rows");
 
-    QTest::newRow("removed and re-added") << "remove" << "Geometry(width)";
-    QTest::newRow("cleared and rebuilt") << "clear" << "Geometry(width)";
-    QTest::newRow("added beside") << "add" << "Geometry(width),Other(width)";
+    QTest::newRow("removed and re-added") << "remove"
+                                          << "Geometry(width)";
+    QTest::newRow("cleared and rebuilt") << "clear"
+                                         << "Geometry(width)";
+    QTest::newRow("added beside") << "add"
+                                  << "Geometry(width),Other(width)";
 }
 
 void tst_PropertyViewFilter::dropsResultsWithDeletedItems()

@@ -122,8 +122,8 @@ void tst_PropertyViewSelection::commonRows()
             continue;
         }
         QObject* obj = kind == "circle" ? new Circle : kind == "note" ? static_cast<QObject*>(new Note)
-                                         : kind == "bare" ? static_cast<QObject*>(new Bare)
-                                                          : new Shape;
+                                                   : kind == "bare"   ? static_cast<QObject*>(new Bare)
+                                                                      : new Shape;
         owned.emplace_back(obj);
         objects << obj;
     }

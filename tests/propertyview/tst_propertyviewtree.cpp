@@ -86,9 +86,7 @@ QPropertyViewItem* tst_PropertyViewTree::addItem(const QString& path, QObject* o
     tree->addProperty(path, obj, name, alias);
     QPropertyViewModel* model = tree->propertyModel();
     const QString dotted = QString(path).replace(QLatin1Char('/'), QLatin1Char('.'));
-    return model->propertyItem(obj, dotted.isEmpty() ? (alias.isEmpty() ? name : alias)
-                                                     : dotted + QLatin1Char('.')
-                                   + (alias.isEmpty() ? name : alias),
+    return model->propertyItem(obj, dotted.isEmpty() ? (alias.isEmpty() ? name : alias) : dotted + QLatin1Char('.') + (alias.isEmpty() ? name : alias),
                                true);
 }
 
@@ -171,12 +169,30 @@ void tst_PropertyViewTree::editThroughEditors_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("int") << "width" << "QSpinBox" << "7" << "7";
-    QTest::newRow("double") << "ratio" << "QDoubleSpinBox" << "2.25" << "2.25";
-    QTest::newRow("string") << "label" << "QLineEdit" << "bye" << "bye";
-    QTest::newRow("enum") << "shape" << "QComboBox" << "Triangle" << "2";
-    QTest::newRow("bool") << "visible" << "QCheckBox" << "" << "false";
-    QTest::newRow("colour") << "color" << "QColorEdit" << "#0000ff" << "#0000ff";
+    QTest::newRow("int") << "width"
+                         << "QSpinBox"
+                         << "7"
+                         << "7";
+    QTest::newRow("double") << "ratio"
+                            << "QDoubleSpinBox"
+                            << "2.25"
+                            << "2.25";
+    QTest::newRow("string") << "label"
+                            << "QLineEdit"
+                            << "bye"
+                            << "bye";
+    QTest::newRow("enum") << "shape"
+                          << "QComboBox"
+                          << "Triangle"
+                          << "2";
+    QTest::newRow("bool") << "visible"
+                          << "QCheckBox"
+                          << ""
+                          << "false";
+    QTest::newRow("colour") << "color"
+                            << "QColorEdit"
+                            << "#0000ff"
+                            << "#0000ff";
 }
 
 void tst_PropertyViewTree::editThroughEditors()
@@ -445,7 +461,7 @@ void tst_PropertyViewTree::printSelectedRows_data()
     QTest::addColumn<QString>("printed");
 
     QTest::newRow("two rows in selection order")
-        << QStringList({"label", "width"} ) << "Geometry.label=hello\nGeometry.W=42\n";
+        << QStringList({"label", "width"}) << "Geometry.label=hello\nGeometry.W=42\n";
     QTest::newRow("group row") << QStringList({"Geometry"}) << "Geometry=\n";
     QTest::newRow("nothing selected") << QStringList() << "";
     QTest::newRow("name cell only") << QStringList({"width:0"}) << "";
@@ -500,13 +516,20 @@ void tst_PropertyViewTree::search_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("selected");
 
-    QTest::newRow("plain word") << "a" << "" << QStringList({"ratio", "label"});
-    QTest::newRow("group name") << "Tex" << "" << QStringList({"Text"});
-    QTest::newRow("case-sensitive") << "L" << "" << QStringList();
-    QTest::newRow("wildcard") << "?a*" << "" << QStringList({"ratio", "label"});
-    QTest::newRow("anchored") << "w*" << "" << QStringList({"width"});
-    QTest::newRow("empty text") << "" << "" << QStringList();
-    QTest::newRow("filtered out") << "a" << "width" << QStringList();
+    QTest::newRow("plain word") << "a"
+                                << "" << QStringList({"ratio", "label"});
+    QTest::newRow("group name") << "Tex"
+                                << "" << QStringList({"Text"});
+    QTest::newRow("case-sensitive") << "L"
+                                    << "" << QStringList();
+    QTest::newRow("wildcard") << "?a*"
+                              << "" << QStringList({"ratio", "label"});
+    QTest::newRow("anchored") << "w*"
+                              << "" << QStringList({"width"});
+    QTest::newRow("empty text") << ""
+                                << "" << QStringList();
+    QTest::newRow("filtered out") << "a"
+                                  << "width" << QStringList();
 }
 
 void tst_PropertyViewTree::search()
@@ -699,7 +722,6 @@ void tst_PropertyViewTree::goneWhileShownOrEdited()
     delete victim;
 }
 
-
 void tst_PropertyViewTree::toolTips_data()
 {
     QTest::addColumn<QString>("property");
@@ -827,14 +849,16 @@ QStringList hostLog;
 class HostTagEditor : public TagLineEditFactory
 {
 public:
-    HostTagEditor() : TagLineEditFactory(QStringLiteral("hostEdit")) {}
+    HostTagEditor()
+        : TagLineEditFactory(QStringLiteral("hostEdit")) {}
     ~HostTagEditor() override { hostLog << QStringLiteral("factory deleted"); }
 };
 
 class HostTagType : public QPropertyViewType
 {
 public:
-    explicit HostTagType(bool withEditor) : withEditor(withEditor) {}
+    explicit HostTagType(bool withEditor)
+        : withEditor(withEditor) {}
     QPropertyViewEditorFactory* getEditor() const override
     {
         return withEditor ? new HostTagEditor : nullptr;

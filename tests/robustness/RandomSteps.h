@@ -38,12 +38,13 @@ public:
         return ok && steps > 0 ? steps : fallback;
     }
 
-    explicit RandomSteps(quint32 seed) : m_seed(seed), m_random(seed) {}
+    explicit RandomSteps(quint32 seed)
+        : m_seed(seed), m_random(seed) {}
 
     QRandomGenerator& random() { return m_random; }
     int bounded(int count) { return int(m_random.bounded(quint32(count))); }
     bool chance(int percent) { return bounded(100) < percent; }
-    template<typename T>
+    template <typename T>
     const T& pick(const std::vector<T>& from) { return from[size_t(bounded(int(from.size())))]; }
     QString pick(const QStringList& from) { return from.at(bounded(from.size())); }
 

@@ -22,7 +22,11 @@ class Shape : public QObject
     Q_PROPERTY(int area READ area)
 
 public:
-    enum Kind { Line, Arc, Spline };
+    enum Kind {
+        Line,
+        Arc,
+        Spline
+    };
     Q_ENUM(Kind)
 
     int area() const { return m_width * 2; }

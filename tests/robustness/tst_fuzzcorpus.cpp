@@ -42,9 +42,7 @@ void FuzzCorpusTest::replay_data()
     QTest::addColumn<Target>("target");
     QTest::addColumn<QString>("path");
     const std::map<QString, Target> targets = {
-        {QStringLiteral("qutilText"), fuzz::qutilText}, {QStringLiteral("enumText"), fuzz::enumText},
-        {QStringLiteral("colorText"), fuzz::colorText}, {QStringLiteral("xmlArchive"), fuzz::xmlArchive},
-        {QStringLiteral("sheet"), fuzz::sheet}, {QStringLiteral("viewPattern"), fuzz::viewPattern}};
+        {QStringLiteral("qutilText"), fuzz::qutilText}, {QStringLiteral("enumText"), fuzz::enumText}, {QStringLiteral("colorText"), fuzz::colorText}, {QStringLiteral("xmlArchive"), fuzz::xmlArchive}, {QStringLiteral("sheet"), fuzz::sheet}, {QStringLiteral("viewPattern"), fuzz::viewPattern}};
     const QDir corpus(QStringLiteral(PLIV_FUZZ_CORPUS));
     const QStringList folders = corpus.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     QVERIFY(!folders.isEmpty());

@@ -79,7 +79,13 @@ private slots:
     void colourEditDestroyedWithMenuOpen();
 };
 
-enum class ViewFault { DestroyObject, ClearView, RemoveProperties, ResetModel, ReplaceModel };
+enum class ViewFault {
+    DestroyObject,
+    ClearView,
+    RemoveProperties,
+    ResetModel,
+    ReplaceModel
+};
 Q_DECLARE_METATYPE(ViewFault)
 
 void LifetimeFaultsTest::propertyViewFault_data()
@@ -198,7 +204,13 @@ void LifetimeFaultsTest::editedRowFilteredOut()
     QCOMPARE(other.property("width").toInt(), 8);
 }
 
-enum class GridFault { RemoveItem, RemoveParent, ClearParent, ResetGrid, DestroyGrid };
+enum class GridFault {
+    RemoveItem,
+    RemoveParent,
+    ClearParent,
+    ResetGrid,
+    DestroyGrid
+};
 Q_DECLARE_METATYPE(GridFault)
 
 void LifetimeFaultsTest::gridFault_data()

@@ -6,11 +6,11 @@
 #include "RandomSteps.h"
 #include "RobustnessObjects.h"
 
+#include "PlivUiFoundation/Platform/XmlPropExchange.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
-#include "PlivUiFoundation/Platform/XmlPropExchange.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidget.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidget.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
@@ -107,9 +107,9 @@ void RandomModelsTest::propertyView()
         shapes.push_back(std::make_unique<Shape>());
     const QStringList paths = {QString(), QStringLiteral("Geometry"), QStringLiteral("Geometry/Size"),
                                QStringLiteral("Style"), QStringLiteral("Style/Line/Ends")};
-    const QStringList names = {QStringLiteral("width"), QStringLiteral("scale"),  QStringLiteral("label"),
+    const QStringList names = {QStringLiteral("width"), QStringLiteral("scale"), QStringLiteral("label"),
                                QStringLiteral("filled"), QStringLiteral("color"), QStringLiteral("origin"),
-                               QStringLiteral("kind"),  QStringLiteral("area"),   QStringLiteral("missing")};
+                               QStringLiteral("kind"), QStringLiteral("area"), QStringLiteral("missing")};
     const QStringList itemPaths = {QStringLiteral("width"), QStringLiteral("Geometry.width"),
                                    QStringLiteral("Geometry.Size.label"), QStringLiteral("Breite"),
                                    QStringLiteral("Style.Line.Ends.w.x")};

@@ -53,8 +53,7 @@ QString describeConstraints(const QPropertyWidgetItem* item)
     const QPropertyWidgetItemConstraints* constraints = item->constraints();
     for (int i = 0; i < constraints->count(); ++i) {
         const QVariant data = constraints->constraintData(i);
-        entries << QStringLiteral("%1=%2:%3").arg(constraints->constraintText(i), data.toString(),
-                                                  QString::fromLatin1(data.typeName()));
+        entries << QStringLiteral("%1=%2:%3").arg(constraints->constraintText(i), data.toString(), QString::fromLatin1(data.typeName()));
     }
     return entries.join(QStringLiteral(", "));
 }
@@ -182,10 +181,7 @@ void tst_PropertyWidget::exampleValuesRoundTripThroughFiles()
     sheet.DoValueExchange(&values);
 
     const QList<QPair<unsigned int, QVariant>> expected = {
-        {101, QVariant(QColor(0, 0, 255))}, {102, QVariant(1)},      {103, QVariant(0.35)},
-        {104, QVariant(2.5)},               {201, QVariant(true)},   {202, QVariant(QColor(255, 255, 0))},
-        {203, QVariant(2)},                 {204, QVariant(25.0)},   {301, QVariant(QStringLiteral("Outline"))},
-        {302, QVariant(false)}, // not in the archive: as it was
+        {101, QVariant(QColor(0, 0, 255))}, {102, QVariant(1)}, {103, QVariant(0.35)}, {104, QVariant(2.5)}, {201, QVariant(true)}, {202, QVariant(QColor(255, 255, 0))}, {203, QVariant(2)}, {204, QVariant(25.0)}, {301, QVariant(QStringLiteral("Outline"))}, {302, QVariant(false)}, // not in the archive: as it was
     };
     for (const auto& entry : expected)
         QCOMPARE(findItem(sheet, entry.first)->value(), entry.second);
@@ -522,7 +518,7 @@ void tst_PropertyWidget::largeSheetRoundTrip()
     QByteArray body = "<Category Caption=\"Big\" Expanded=\"false\">";
     for (int i = 0; i < Count; ++i) {
         body += "<PropertyItem Class=\"PropertyWidgetItemDouble\" Section=\"S" + QByteArray::number(i % 10)
-            + "\" PropName=\"P" + QByteArray::number(i) + "\"/>";
+                + "\" PropName=\"P" + QByteArray::number(i) + "\"/>";
     }
     body += "</Category>";
     pliv::XmlPropExchange definition;

@@ -338,10 +338,18 @@ void tst_PropertyWidgetItems::boolTrueFalseTextFromDefinition_data()
     QTest::addColumn<QString>("texts");
     QTest::addColumn<QString>("trueText");
     QTest::addColumn<QString>("falseText");
-    QTest::newRow("two texts") << "On,Off" << "On" << "Off";
-    QTest::newRow("extra parts ignored") << "On,Off,Maybe" << "On" << "Off";
-    QTest::newRow("empty false text") << "On," << "On" << "";
-    QTest::newRow("no comma") << "On" << "是" << "否";
+    QTest::newRow("two texts") << "On,Off"
+                               << "On"
+                               << "Off";
+    QTest::newRow("extra parts ignored") << "On,Off,Maybe"
+                                         << "On"
+                                         << "Off";
+    QTest::newRow("empty false text") << "On,"
+                                      << "On"
+                                      << "";
+    QTest::newRow("no comma") << "On"
+                              << "是"
+                              << "否";
 }
 
 void tst_PropertyWidgetItems::boolTrueFalseTextFromDefinition()
@@ -428,7 +436,7 @@ void tst_PropertyWidgetItems::loadingPassesOverRules()
 void tst_PropertyWidgetItems::unmatchedArchiveLeavesValues_data()
 {
     QTest::addColumn<QString>("className");
-    QTest::addColumn<QVariant>("value"); // invalid: the class's initial value
+    QTest::addColumn<QVariant>("value");    // invalid: the class's initial value
     QTest::addColumn<QVariant>("archived"); // under the item's name, of the wrong type
 
     QTest::newRow("base, int value") << "PropertyWidgetItem" << QVariant(5) << QVariant();

@@ -28,7 +28,7 @@ inline bool installEnglish(QTranslator& english)
 {
     return english.load(QLocale(QLocale::English), QStringLiteral("PlivUiFoundation"), QStringLiteral("_"),
                         QStringLiteral(":/i18n"))
-        && QCoreApplication::installTranslator(&english);
+           && QCoreApplication::installTranslator(&english);
 }
 
 #endif // TESTS_UNDO_UNDOTESTSUPPORT_H

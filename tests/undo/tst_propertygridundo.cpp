@@ -52,8 +52,7 @@ public:
 
         QObject::connect(view()->model(), &QAbstractItemModel::dataChanged, view(),
                          [this](const QModelIndex& index, const QModelIndex&, const QVector<int>& roles) {
-                             log << QStringLiteral("dataChanged %1%2").arg(itemAt(index)->caption(),
-                                                                           roles.isEmpty() ? QString() : QStringLiteral(" edit"));
+                             log << QStringLiteral("dataChanged %1%2").arg(itemAt(index)->caption(), roles.isEmpty() ? QString() : QStringLiteral(" edit"));
                          });
         QObject::connect(view(), &QPropertyWidgetView::valueChanged, view(),
                          [this](QPropertyWidgetItem* item, const QVariant& value) {
@@ -67,7 +66,7 @@ public:
         widget->show();
     }
 
-    template<class Item>
+    template <class Item>
     Item* add(Item* item) { return static_cast<Item*>(category->addChildItem(item)); }
 
     QPropertyWidgetView* view() const { return widget->view(); }
@@ -160,10 +159,22 @@ void tst_PropertyGridUndo::editorCommit_data()
     QTest::addColumn<QString>("typed"); // a line edit's new text; "down" chooses the next entry
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("line edit") << "Width" << "12" << "1" << "12";
-    QTest::newRow("line edit, same text") << "Width" << "1" << "1" << "1";
-    QTest::newRow("combo box choice") << "Unit" << "down" << "1" << "2";
-    QTest::newRow("combo box, same choice") << "Unit" << "" << "1" << "1";
+    QTest::newRow("line edit") << "Width"
+                               << "12"
+                               << "1"
+                               << "12";
+    QTest::newRow("line edit, same text") << "Width"
+                                          << "1"
+                                          << "1"
+                                          << "1";
+    QTest::newRow("combo box choice") << "Unit"
+                                      << "down"
+                                      << "1"
+                                      << "2";
+    QTest::newRow("combo box, same choice") << "Unit"
+                                            << ""
+                                            << "1"
+                                            << "1";
 }
 
 void tst_PropertyGridUndo::editorCommit()

@@ -31,7 +31,11 @@ class Part : public QObject
     Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY shapeChanged)
 
 public:
-    enum Shape { Round, Square, Slot };
+    enum Shape {
+        Round,
+        Square,
+        Slot
+    };
     Q_ENUM(Shape)
 
     explicit Part(const QString& name, int width = 42)
@@ -174,7 +178,7 @@ public:
     QAbstractItemModelTester proxyTester;
 
 private:
-    template<class Sender>
+    template <class Sender>
     void watch(Sender* sender, const char* who)
     {
         QObject::connect(sender, &Sender::valueChanged, tree.get(), [this, who](QObject* obj, const QString& name) {
@@ -249,10 +253,14 @@ void tst_PropertyViewUndo::editorSession_data()
     QTest::addColumn<QStringList>("typed"); // one write of the editor each
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("spin box, every step writes") << "Width" << QStringList{"43", "44", "45"} << "42" << "45";
-    QTest::newRow("spin box, back where it began") << "Width" << QStringList{"43", "42"} << "42" << "42";
-    QTest::newRow("line edit") << "Label" << QStringList{"one", "two"} << "hello" << "two";
-    QTest::newRow("enumeration's combo box") << "Shape" << QStringList{"Slot", "Round"} << "Square" << "Round";
+    QTest::newRow("spin box, every step writes") << "Width" << QStringList{"43", "44", "45"} << "42"
+                                                 << "45";
+    QTest::newRow("spin box, back where it began") << "Width" << QStringList{"43", "42"} << "42"
+                                                   << "42";
+    QTest::newRow("line edit") << "Label" << QStringList{"one", "two"} << "hello"
+                               << "two";
+    QTest::newRow("enumeration's combo box") << "Shape" << QStringList{"Slot", "Round"} << "Square"
+                                             << "Round";
 }
 
 void tst_PropertyViewUndo::editorSession()

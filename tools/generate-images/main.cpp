@@ -68,6 +68,6 @@ int main(int argc, char* argv[])
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     const bool ok = save(selectColorImage(), dir.filePath(QStringLiteral("SelectColor.png")))
-                 && save(zoomAllImage(), dir.filePath(QStringLiteral("ZoomAll.png")));
+                    && save(zoomAllImage(), dir.filePath(QStringLiteral("ZoomAll.png")));
     return ok ? 0 : 1;
 }

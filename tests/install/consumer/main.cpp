@@ -35,12 +35,12 @@ void countWarning(QtMsgType type, const QMessageLogContext&, const QString&)
 }
 
 // The host example of the README, as it stands there.
-bool loadWidth(const QString& path, double& width)   // width keeps its value when absent
+bool loadWidth(const QString& path, double& width) // width keeps its value when absent
 {
     pliv::XmlPropExchange archive;
     QString error;
     if (!archive.loadFile(path, &error)) {
-        qWarning() << error;   // names the file, the line and the column
+        qWarning() << error; // names the file, the line and the column
         return false;
     }
     pliv::PropExchangeSection geometry(archive.OpenSection(L"Geometry"));
