@@ -22,7 +22,8 @@ class Shape : public QObject
     Q_PROPERTY(int area READ area)
 
 public:
-    enum Kind {
+    // A fixed underlying type: the random steps write any number to it, as a host may.
+    enum Kind : int {
         Line,
         Arc,
         Spline
