@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 
 #include "PlivUiFoundation/LibraryTranslate_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewAttributes_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
@@ -687,6 +688,25 @@ QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
     if (d || value.isValid())
         rare().maximum = value;
     return *this;
+}
+
+QPropertyViewItem& QPropertyViewItem::setAttribute(QPropertyViewModel::Attribute attribute, const QVariant& value)
+{
+    if (value.isValid())
+        rare().attributes.insert(attribute, value);
+    else if (d)
+        d->attributes.remove(attribute);
+    return *this;
+}
+
+QVariant QPropertyViewItem::attribute(QPropertyViewModel::Attribute attribute) const
+{
+    return QPropertyViewAttributes::effective(this, attribute);
+}
+
+bool QPropertyViewItem::isFieldRow() const
+{
+    return d && d->fieldRow;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWITEM_H
 
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -25,7 +26,6 @@ class QPropertyViewEditorFactory;
 class QPropertyViewItemPrivate;
 class QPropertyViewItemProperty;
 class QPropertyViewItemTableTip;
-class QPropertyViewModel;
 namespace QUtil {
 class PropInfo;
 }
@@ -188,6 +188,18 @@ public:
     QPropertyViewItem& setMaxValue(const QVariant& value);
     /** The value data() had when the item was made. */
     QVariant initValue() const { return initialValue; }
+    /**
+     * Sets this item's own \a attribute, which wins over its class's
+     * (QPropertyViewModel::setAttribute()); an invalid \a value removes it.
+     */
+    QPropertyViewItem& setAttribute(QPropertyViewModel::Attribute attribute, const QVariant& value);
+    /**
+     * The attribute that holds for this item: its own, else (for a field row) its parent's,
+     * else the one its model holds for its property's class; invalid when none is set.
+     */
+    QVariant attribute(QPropertyViewModel::Attribute attribute) const;
+    /** Whether this row shows one field of its parent's value, or one of its flags. */
+    bool isFieldRow() const;
 
     // Value and type
     /** The held value when dirty, else the object's property value; invalid without object. */
@@ -271,6 +283,7 @@ private:
     QPropertyViewItemPrivate& rare() const;
     static const std::vector<QPropertyViewItem*>& noChildren();
 
+    friend class QPropertyViewAttributes;
     friend class QPropertyViewItemPrivate;
     friend class QPropertyViewLiveUpdates;
     friend class QPropertyViewModelPrivate;

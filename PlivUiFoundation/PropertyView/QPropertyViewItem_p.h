@@ -72,6 +72,8 @@ public:
     bool indexed = false;
     ChildIndex byName;
     ChildIndex byAlias;
+    QHash<int, QVariant> attributes; // own numeric attributes, by QPropertyViewModel::Attribute
+    bool fieldRow = false;           // shows one field or flag of its parent's value
 
     /** Child lists from this length on are indexed by name. */
     static constexpr int IndexedLength = 16;

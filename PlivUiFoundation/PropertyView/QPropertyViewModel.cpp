@@ -1025,6 +1025,29 @@ void QPropertyViewModel::setLiveUpdate(bool on)
     d->live->setEnabled(on);
 }
 
+QPropertyViewModel::EditingFeatures QPropertyViewModel::editingFeatures() const
+{
+    return d->features;
+}
+
+void QPropertyViewModel::setEditingFeatures(EditingFeatures features)
+{
+    // Rows and editors change with the features, so views are told.
+    QPropertyViewModelChange change(this, features != d->features && rootItem && rootItem->numChildren() > 0);
+    d->features = features;
+}
+
+void QPropertyViewModel::setAttribute(const QMetaObject* cls, const QString& property, Attribute attribute,
+                                      const QVariant& value)
+{
+    d->attributes.set(cls, property, attribute, value);
+}
+
+QVariant QPropertyViewModel::attribute(const QMetaObject* cls, const QString& property, Attribute attribute) const
+{
+    return d->attributes.value(cls, property, attribute);
+}
+
 void QPropertyViewModel::updateDirty()
 {
     std::vector<QPropertyViewItem*> dirtyItems;

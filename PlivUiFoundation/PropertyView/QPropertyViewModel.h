@@ -41,8 +41,39 @@ class PLIVUIFOUNDATION_EXPORT QPropertyViewModel : public QAbstractItemModel
     /// Whether edited values are written to the objects at once; true by default.
     /// \sa setAutoUpdate()
     Q_PROPERTY(bool autoUpdate READ isAutoUpdate WRITE setAutoUpdate)
+    /// What the rows and editors offer beyond the plain ones; none by default.
+    /// \sa setEditingFeatures()
+    Q_PROPERTY(EditingFeatures editingFeatures READ editingFeatures WRITE setEditingFeatures)
 
 public:
+    /** Ways of editing a value beyond one row and one editor per property, each switched alone. */
+    enum EditingFeature {
+        NoEditingFeatures = 0x0,
+        /// Points, sizes, rectangles, fonts, size policies and colours get a child row per field.
+        CompoundRows = 0x1,
+        /// Flags get a check-box child row per single-bit key.
+        FlagRows = 0x2,
+        /// Dates, times, fonts, key sequences, string lists, URLs and characters get their own editors.
+        TypedEditors = 0x4,
+        /// Typed text is checked as the row's type before it is written.
+        CheckedText = 0x8,
+        /// Every feature; later versions add theirs to it.
+        AllEditingFeatures = 0xf
+    };
+    /// A combination of EditingFeature values.
+    Q_DECLARE_FLAGS(EditingFeatures, EditingFeature)
+    Q_FLAG(EditingFeatures)
+
+    /** How a numeric value is shown and edited; set per class and property, or per item. */
+    enum Attribute {
+        DecimalsAttribute,   ///< int: digits after the point of real values
+        SingleStepAttribute, ///< number: the editor's step
+        MinimumAttribute,    ///< number: the editor's lower bound
+        MaximumAttribute,    ///< number: the editor's upper bound
+        SuffixAttribute      ///< QString: shown after the number, such as " mm" or "°"
+    };
+    Q_ENUM(Attribute)
+
     /** An empty model named "viewModel", without a parent. */
     QPropertyViewModel();
     /** Deletes every item. */
@@ -204,6 +235,23 @@ public:
      * without live rows.
      */
     void setLiveUpdate(bool on);
+    /** The editing features switched on. */
+    EditingFeatures editingFeatures() const;
+    /**
+     * Switches editing features on and off. A filled model announces one reset when the
+     * features change, and nothing when they stay as they are.
+     */
+    void setEditingFeatures(EditingFeatures features);
+    /**
+     * Sets \a attribute of the property \a property of the class \a cls and of its subclasses,
+     * for the rows made before and after; an invalid \a value removes it. An item's own
+     * attribute (QPropertyViewItem::setAttribute()) wins over its class's.
+     */
+    void setAttribute(const QMetaObject* cls, const QString& property, Attribute attribute,
+                      const QVariant& value);
+    /** The attribute that holds for the property of \a cls: its own, else its nearest base's. */
+    QVariant attribute(const QMetaObject* cls, const QString& property, Attribute attribute) const;
+
     /** Writes every held value to its object. */
     void updateDirty();
     /** Appends every dirty leaf below \a item. */
@@ -262,5 +310,7 @@ private:
     // Live-item registry and nested-reset bookkeeping.
     std::unique_ptr<QPropertyViewModelPrivate> d;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(QPropertyViewModel::EditingFeatures)
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_H

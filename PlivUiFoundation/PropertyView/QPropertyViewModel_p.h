@@ -5,6 +5,7 @@
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWMODEL_P_H
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewAddressMap_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewAttributes_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
@@ -94,6 +95,8 @@ public:
     // The names addObject() adds for a class, its own properties or its whole chain: made
     // once, so that the names are shared rather than made for every object.
     QHash<QPair<const QMetaObject*, bool>, QStringList> classNames;
+    QPropertyViewModel::EditingFeatures features;
+    QPropertyViewAttributes attributes;
 
     explicit QPropertyViewModelPrivate(QPropertyViewModel* model);
     ~QPropertyViewModelPrivate();

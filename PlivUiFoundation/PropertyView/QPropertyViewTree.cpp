@@ -183,6 +183,30 @@ void QPropertyViewTree::setLiveUpdate(bool on)
         propModel->setLiveUpdate(on);
 }
 
+QPropertyViewModel::EditingFeatures QPropertyViewTree::editingFeatures() const
+{
+    return propModel ? propModel->editingFeatures() : QPropertyViewModel::NoEditingFeatures;
+}
+
+void QPropertyViewTree::setEditingFeatures(QPropertyViewModel::EditingFeatures features)
+{
+    if (propModel)
+        propModel->setEditingFeatures(features);
+}
+
+void QPropertyViewTree::setAttribute(const QMetaObject* cls, const QString& property,
+                                     QPropertyViewModel::Attribute attribute, const QVariant& value)
+{
+    if (propModel)
+        propModel->setAttribute(cls, property, attribute, value);
+}
+
+QVariant QPropertyViewTree::attribute(const QMetaObject* cls, const QString& property,
+                                      QPropertyViewModel::Attribute attribute) const
+{
+    return propModel ? propModel->attribute(cls, property, attribute) : QVariant();
+}
+
 void QPropertyViewTree::setFilter(const QString& filter)
 {
     // Inside a batch that changed the tree, the filter would sort rows the view no longer

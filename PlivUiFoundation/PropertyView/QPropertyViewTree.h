@@ -5,6 +5,7 @@
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWTREE_H
 
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
@@ -24,7 +25,6 @@ class QUndoStack;
 class QPropertyViewDelegate;
 class QPropertyViewFilter;
 class QPropertyViewItem;
-class QPropertyViewModel;
 class QPropertyViewUndoRecorder;
 
 /**
@@ -107,6 +107,15 @@ public:
     bool isLiveUpdate() const;
     /** Switches the model's live updates. */
     void setLiveUpdate(bool on);
+    /** The model's editing features; none without a model. */
+    QPropertyViewModel::EditingFeatures editingFeatures() const;
+    /** Switches the model's editing features (QPropertyViewModel::setEditingFeatures()). */
+    void setEditingFeatures(QPropertyViewModel::EditingFeatures features);
+    /** Sets a numeric attribute in the model (QPropertyViewModel::setAttribute()). */
+    void setAttribute(const QMetaObject* cls, const QString& property, QPropertyViewModel::Attribute attribute,
+                      const QVariant& value);
+    /** The model's attribute for the property of \a cls; invalid without a model. */
+    QVariant attribute(const QMetaObject* cls, const QString& property, QPropertyViewModel::Attribute attribute) const;
 
     /**
      * Puts every value change made through the view onto \a stack as one command: an editor's
