@@ -20,9 +20,9 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFontDialog>
 #include <QtWidgets/QKeySequenceEdit>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QLabel>
 
 #include <QUndoStack>
 
@@ -323,7 +323,7 @@ void tst_PropertyViewTypedEditors::editorPerType_data()
                                 << (row.text ? QString::fromUtf8(row.text) : textOf(sample, row.name));
         // Off, each is the plain line edit of its value text.
         QTest::newRow(QByteArray(row.name) + ", off") << row.name << false << "QLineEdit"
-                                                       << "edit" << textOf(sample, row.name);
+                                                      << "edit" << textOf(sample, row.name);
     }
 }
 
