@@ -23,7 +23,8 @@ QPropertyViewDialogEdit::QPropertyViewDialogEdit(const QVariant& value, Dialog d
         const QPointer<QPropertyViewDialogEdit> self(this);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [self] {
-                if (self)
+                // Closed meanwhile, the edit waits for its deletion.
+                if (self && !self->isHidden())
                     self->openDialog();
             },
             Qt::QueuedConnection);
@@ -66,7 +67,7 @@ void QPropertyViewDialogEdit::openDialog()
     if (!self)
         return;
     m_dialogOpen = false;
-    // A closed editor waits for its deletion: what it is given goes nowhere.
+    // A dialog accepted after its edit was closed gives it nothing.
     if (!accepted || isHidden())
         return;
     m_value = chosen;

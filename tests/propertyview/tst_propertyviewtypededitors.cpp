@@ -201,6 +201,7 @@ private slots:
     void selectionOfSeveralObjects();
     void goneWhileDialogOpen_data();
     void goneWhileDialogOpen();
+    void closedBeforeDialogOpens();
     void englishTexts();
     void hostEditorWins_data();
     void hostEditorWins();
@@ -678,6 +679,19 @@ void tst_PropertyViewTypedEditors::goneWhileDialogOpen()
     closeEditor();
     tree->viewport()->grab();
     tree->clear();
+}
+
+void tst_PropertyViewTypedEditors::closedBeforeDialogOpens()
+{
+    // The dialog opens from the event loop after the click: an editor closed in between opens
+    // none.
+    auto* line = qobject_cast<QLineEditWithButton*>(openEditor(add(QStringLiteral("entries"))));
+    QVERIFY(line);
+    OnDialog onDialog([](QDialog& dialog) { dialog.reject(); });
+    line->inplaceButton()->click();
+    tree->closeCurrentEditor();
+    QCoreApplication::processEvents();
+    QVERIFY(!onDialog.done);
 }
 
 void tst_PropertyViewTypedEditors::englishTexts()
