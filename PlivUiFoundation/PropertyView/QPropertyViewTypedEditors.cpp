@@ -35,6 +35,9 @@ const QString CharEditName = QStringLiteral("charEdit");
 // (a time's milliseconds stay as they were).
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString TimeFormat = QStringLiteral("HH:mm:ss");
+// The earliest day the edits can show, much earlier than their default of 1752: an older date
+// would be shown, and written back with the first change, as that day.
+const QDate FirstDate(100, 1, 1);
 
 template <class Widget>
 Widget* named(Widget* widget, const QString& name)
@@ -49,6 +52,7 @@ QWidget* createDateTimeEdit(int type, const QVariant& value, QWidget* parent)
         auto* edit = named(new QDateEdit(parent), DateEditName);
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(DateFormat);
+        edit->setMinimumDate(FirstDate);
         edit->setDate(value.toDate());
         return edit;
     }
@@ -61,6 +65,7 @@ QWidget* createDateTimeEdit(int type, const QVariant& value, QWidget* parent)
     auto* edit = named(new QDateTimeEdit(parent), DateTimeEditName);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(DateFormat + QLatin1Char(' ') + TimeFormat);
+    edit->setMinimumDate(FirstDate);
     const QDateTime dateTime = value.toDateTime();
     // The edit holds its values in one time spec, which the value keeps.
     if (dateTime.isValid())

@@ -353,6 +353,8 @@ void tst_PropertyViewTypedEditors::editorPerType()
             QCOMPARE(date->time(), QTime(12, 34, 56, 789));
         else
             QCOMPARE(date->date(), QDate(2024, 5, 6));
+        if (!time)
+            QCOMPARE(date->minimumDate(), QDate(100, 1, 1));
     }
     if (auto* keys = qobject_cast<QKeySequenceEdit*>(editor))
         QCOMPARE(keys->keySequence(), QKeySequence(QStringLiteral("Ctrl+S")));
