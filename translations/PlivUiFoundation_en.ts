@@ -4,6 +4,18 @@
 <context>
     <name>PlivUiFoundation</name>
     <message>
+        <source>选择字体</source>
+        <translation>Choose Font</translation>
+    </message>
+    <message>
+        <source>编辑字符串列表</source>
+        <translation>Edit String List</translation>
+    </message>
+    <message>
+        <source>每行一项</source>
+        <translation>One entry per line</translation>
+    </message>
+    <message>
         <source>红</source>
         <translation>Red</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTypedEditors_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 #include "PlivUiFoundation/PropertyView/QUtil_p.h"
@@ -948,6 +949,10 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
             factory->connect(widget, this, "1updateValue()");
         }
     }
+    // Types that would get the plain line edit get their own editor while the model has them
+    // on; fixed choices stay a combo box.
+    if (!widget && info && values().isEmpty() && model && model->editingFeatures().testFlag(QPropertyViewModel::TypedEditors))
+        widget = QPropertyViewTypedEditors::create(int(info->type()), value, parent, this, "1updateValue()");
     // A factory that made nothing leaves the item to its own editors.
     if (!widget && info && info->isEnumType()) {
         widget = createChoiceEdit(parent, info->enumNames(), QPropertyViewItemPrivate::valueText(value));
@@ -1014,6 +1019,9 @@ void QPropertyViewItem::updateValue()
             return;
         check->setText(boolText(check->isChecked()));
         setEditorData(QVariant(check->isChecked() ? QStringLiteral("1") : QStringLiteral("0")));
+    } else if (QVariant typed; QPropertyViewTypedEditors::read(editor, typed)) {
+        if (typed.isValid())
+            setEditorData(typed);
     } else if (info && int(info->type()) == QMetaType::User) {
         QVariant value = data();
         if (QUtil::userVariantFromString(value, getDefaultValue()))
