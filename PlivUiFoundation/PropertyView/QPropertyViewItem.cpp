@@ -692,10 +692,13 @@ QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
 
 QPropertyViewItem& QPropertyViewItem::setAttribute(QPropertyViewModel::Attribute attribute, const QVariant& value)
 {
+    const QVariant before = d ? d->attributes.value(attribute) : QVariant();
     if (value.isValid())
         rare().attributes.insert(attribute, value);
     else if (d)
         d->attributes.remove(attribute);
+    if (before.userType() != value.userType() || before != value)
+        QPropertyViewAttributes::announce(this);
     return *this;
 }
 
