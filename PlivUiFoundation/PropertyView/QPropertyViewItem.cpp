@@ -11,6 +11,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTextChecker_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 #include "PlivUiFoundation/PropertyView/QUtil_p.h"
@@ -976,6 +977,8 @@ QWidget* QPropertyViewItem::createDefaultEdit(QWidget* parent, const QString& te
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QStringLiteral("edit"));
     QObject::connect(edit, "2editingFinished()", this, "1updateValue()");
+    if (model && model->editingFeatures().testFlag(QPropertyViewModel::CheckedText))
+        QPropertyViewTextChecker::attach(edit, typeName(), data());
     return edit;
 }
 
@@ -1002,7 +1005,8 @@ QString QPropertyViewItem::getDefaultValue() const
 void QPropertyViewItem::updateValue()
 {
     QWidget* editor = d ? d->editor.data() : nullptr;
-    if (!editor)
+    // A checked text that does not read as the property's type writes nothing.
+    if (!editor || QPropertyViewTextChecker::refuses(editor))
         return;
     const QPropertyUndoRecorder::Change change(QPropertyViewModelPrivate::undoRecorder(model), this);
     const QUtil::PropInfo* info = propInfo();
