@@ -8,6 +8,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
 
 int QPropertyViewAttributes::announcing = 0;
 
@@ -93,12 +94,19 @@ void QPropertyViewAttributes::announce(QPropertyViewItem* item)
     const QModelIndex first = model->indexFromItem(item, 0);
     if (!first.isValid())
         return;
-    ++announcing;
-    Q_EMIT model->dataChanged(first, model->indexFromItem(item, 1));
-    --announcing;
     // Field rows take their parent's attributes. Rows not made yet are not shown either, and
     // asking for them would make them.
     const QPropertyViewItem* field = item->child(0);
+    // A receiver may delete the row, and the model with it.
+    const QPointer<QPropertyViewItem> self(item);
     if (field && field->isFieldRow())
         announceRows(model, first);
+    if (!self || item->model != model || QPropertyViewModelPrivate::inReset(model))
+        return;
+    const QModelIndex row = model->indexFromItem(item, 0);
+    if (!row.isValid())
+        return;
+    ++announcing;
+    Q_EMIT model->dataChanged(row, model->indexFromItem(item, 1));
+    --announcing;
 }
