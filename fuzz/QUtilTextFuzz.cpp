@@ -5,6 +5,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewTextCheck_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
 #include <QtCore/QDataStream>
@@ -70,10 +71,16 @@ bool hasFixedForm(int type)
     }
 }
 
+// The value a user type's text is read into.
+QVariant preset()
+{
+    return QVariant::fromValue(Tag{QStringLiteral("preset")});
+}
+
 bool read(const QString& text, int type, QVariant& result, const QVariant& current)
 {
     if (type == tagType()) {
-        result = QVariant::fromValue(Tag{QStringLiteral("preset")});
+        result = preset();
         return QUtil::stringToVariant(text, QUtil::VariantType(QMetaType::User), "FuzzTag", result, current);
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -105,6 +112,23 @@ void checkRoundTrip(const QVariant& value, int type)
     check(write(third) == first, "a text form is stable after two round trips");
 }
 
+// The property view's strict check of typed text reads a subset of what QUtil reads: whatever it
+// reads, QUtil reads as the same value.
+void checkStrictReading(const QString& text, int type, const QVariant& current)
+{
+    if (!QPropertyViewTextCheck::isChecked(type))
+        return;
+    QVariant strict = type == tagType() ? preset() : QVariant();
+    if (!QPropertyViewTextCheck::read(text, type, current, strict))
+        return;
+    check(strict.userType() == type, "a strict reading gives a value of the requested type");
+    QVariant lenient;
+    check(read(text, type, lenient, current), "QUtil reads what the strict check reads");
+    // The user type has no equality: its values are the same when their texts are.
+    check(type == tagType() ? write(strict) == write(lenient) : strict == lenient,
+          "QUtil reads the value the strict check reads");
+}
+
 } // namespace
 
 void qutilText(const std::uint8_t* data, std::size_t size)
@@ -123,6 +147,7 @@ void qutilText(const std::uint8_t* data, std::size_t size)
     // Selectors with the high bit set read relative font sizes against a present font.
     const QVariant current = input.selector & 0x80 ? QVariant(QFont()) : QVariant();
 
+    checkStrictReading(input.text, type, current);
     QVariant result;
     if (!read(input.text, type, result, current))
         return;

@@ -155,6 +155,54 @@
         <source>修改 %1</source>
         <translation>Change %1</translation>
     </message>
+    <message>
+        <source>应为两个整数：x y</source>
+        <translation>Expected two whole numbers: x y</translation>
+    </message>
+    <message>
+        <source>应为两个数：x y</source>
+        <translation>Expected two numbers: x y</translation>
+    </message>
+    <message>
+        <source>应为两个整数：宽 高</source>
+        <translation>Expected two whole numbers: width height</translation>
+    </message>
+    <message>
+        <source>应为两个数：宽 高</source>
+        <translation>Expected two numbers: width height</translation>
+    </message>
+    <message>
+        <source>应为四个整数：{左 下} {右 上}</source>
+        <translation>Expected four whole numbers: {left bottom} {right top}</translation>
+    </message>
+    <message>
+        <source>应为四个数：{左 下} {右 上}</source>
+        <translation>Expected four numbers: {left bottom} {right top}</translation>
+    </message>
+    <message>
+        <source>应为：水平策略 垂直策略 [水平伸展 垂直伸展]，策略为 Fixed、Minimum、MinimumExpanding、Maximum、Preferred、Expanding 或 Ignored，伸展为 0 到 255</source>
+        <translation>Expected: horizontal policy, vertical policy [horizontal stretch, vertical stretch]; the policies are Fixed, Minimum, MinimumExpanding, Maximum, Preferred, Expanding or Ignored, the stretches 0 to 255</translation>
+    </message>
+    <message>
+        <source>应为字体描述：字体族,磅值,…；或 +n、-n 改变字号</source>
+        <translation>Expected a font description: family,point size,…; or +n, -n to change the size</translation>
+    </message>
+    <message>
+        <source>应为不小于 0 的整数</source>
+        <translation>Expected a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>应为一个数</source>
+        <translation>Expected a number</translation>
+    </message>
+    <message>
+        <source>应为能读作 %1 的文本</source>
+        <translation>Expected a text that reads as %1</translation>
+    </message>
+    <message>
+        <source>应为整数</source>
+        <translation>Expected a whole number</translation>
+    </message>
 </context>
 <context>
     <name>PropertyWidgetItemBool</name>

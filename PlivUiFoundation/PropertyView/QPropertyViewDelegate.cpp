@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewAttributes_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
@@ -101,9 +102,10 @@ void QPropertyViewDelegate::destroyEditor(QWidget* editor, const QModelIndex& in
 
 void QPropertyViewDelegate::setEditorData(QWidget*, const QModelIndex& index) const
 {
-    // A row announced because its object changed: the editor keeps what the user typed, and
-    // the item is not made to store the value it already has.
-    if (index.column() != ValueColumn || !tree || QPropertyViewModelPrivate::isDeliveringLive(tree->propertyModel()))
+    // A row announced because its object changed, or because its look did: the editor keeps
+    // what the user typed, and the item is not made to store the value it already has.
+    if (index.column() != ValueColumn || !tree || QPropertyViewModelPrivate::isDeliveringLive(tree->propertyModel())
+        || QPropertyViewAttributes::isAnnouncing())
         return;
     // A row of several objects would write its value to every one just for opening an editor.
     QPropertyViewItem* item = tree->getModelItem(index, true);

@@ -17,12 +17,12 @@ bool QPropertyViewIntegerType::setEditorData(QPropertyViewItem* item, const QVar
     return QPropertyViewNumberEdit::store(item, value);
 }
 
-void QPropertyViewIntegerType::draw(QPropertyViewItem*, const QPropertyViewDelegate* delegate,
+void QPropertyViewIntegerType::draw(QPropertyViewItem* item, const QPropertyViewDelegate* delegate,
                                     QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index, const QVariant& value,
                                     const QPropertyViewDelegate::ItemState& state)
 {
-    QPropertyViewNumberEdit::drawAsText(delegate, painter, option, index, value, state);
+    QPropertyViewNumberEdit::drawAsText(item, delegate, painter, option, index, value, state, false);
 }
 
 QPropertyViewIntegerEditor::QPropertyViewIntegerEditor(int minimum, int maximum, int singleStep)

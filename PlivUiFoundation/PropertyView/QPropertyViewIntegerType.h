@@ -23,6 +23,7 @@ public:
     QPropertyViewEditorFactory* getEditor() const override;
     /** Stores through the item and passes on its answer. */
     bool setEditorData(QPropertyViewItem* item, const QVariant& value) override;
+    /** Paints the value's text, followed by the item's suffix attribute when it has one. */
     void draw(QPropertyViewItem* item, const QPropertyViewDelegate* delegate, QPainter* painter,
               const QStyleOptionViewItem& option, const QModelIndex& index, const QVariant& value,
               const QPropertyViewDelegate::ItemState& state) override;
@@ -31,7 +32,8 @@ public:
 /**
  * \ingroup propertyview
  * A QSpinBox editor. The edited item's valid minValue and maxValue narrow the range of the
- * spin box it creates; the factory's own range stays for the next item.
+ * spin box it creates, and its attributes (QPropertyViewItem::attribute()) win over both: its
+ * minimum and maximum, single step and suffix. The factory's own range stays for the next item.
  */
 class PLIVUIFOUNDATION_EXPORT QPropertyViewIntegerEditor : public QPropertyViewEditorFactory
 {

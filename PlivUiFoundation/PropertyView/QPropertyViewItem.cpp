@@ -11,6 +11,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTextChecker_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTypedEditors_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
@@ -693,10 +694,13 @@ QPropertyViewItem& QPropertyViewItem::setMaxValue(const QVariant& value)
 
 QPropertyViewItem& QPropertyViewItem::setAttribute(QPropertyViewModel::Attribute attribute, const QVariant& value)
 {
+    const QVariant before = d ? d->attributes.value(attribute) : QVariant();
     if (value.isValid())
         rare().attributes.insert(attribute, value);
     else if (d)
         d->attributes.remove(attribute);
+    if (before.userType() != value.userType() || before != value)
+        QPropertyViewAttributes::announce(this);
     return *this;
 }
 
@@ -978,6 +982,8 @@ QWidget* QPropertyViewItem::createDefaultEdit(QWidget* parent, const QString& te
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QStringLiteral("edit"));
     QObject::connect(edit, "2editingFinished()", this, "1updateValue()");
+    if (model && model->editingFeatures().testFlag(QPropertyViewModel::CheckedText))
+        QPropertyViewTextChecker::attach(edit, typeName(), data());
     return edit;
 }
 
@@ -1004,7 +1010,8 @@ QString QPropertyViewItem::getDefaultValue() const
 void QPropertyViewItem::updateValue()
 {
     QWidget* editor = d ? d->editor.data() : nullptr;
-    if (!editor)
+    // A checked text that does not read as the property's type writes nothing.
+    if (!editor || QPropertyViewTextChecker::refuses(editor))
         return;
     const QPropertyUndoRecorder::Change change(QPropertyViewModelPrivate::undoRecorder(model), this);
     const QUtil::PropInfo* info = propInfo();

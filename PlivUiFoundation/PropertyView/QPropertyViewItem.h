@@ -190,7 +190,9 @@ public:
     QVariant initValue() const { return initialValue; }
     /**
      * Sets this item's own \a attribute, which wins over its class's
-     * (QPropertyViewModel::setAttribute()); an invalid \a value removes it.
+     * (QPropertyViewModel::setAttribute()); an invalid \a value removes it. When that changes
+     * it, the model announces dataChanged() for this row and for its field rows, if they are
+     * made, so that views repaint them; an editor already open keeps its settings.
      */
     QPropertyViewItem& setAttribute(QPropertyViewModel::Attribute attribute, const QVariant& value);
     /**

@@ -1040,7 +1040,8 @@ void QPropertyViewModel::setEditingFeatures(EditingFeatures features)
 void QPropertyViewModel::setAttribute(const QMetaObject* cls, const QString& property, Attribute attribute,
                                       const QVariant& value)
 {
-    d->attributes.set(cls, property, attribute, value);
+    if (d->attributes.set(cls, property, attribute, value))
+        QPropertyViewAttributes::announce(this);
 }
 
 QVariant QPropertyViewModel::attribute(const QMetaObject* cls, const QString& property, Attribute attribute) const

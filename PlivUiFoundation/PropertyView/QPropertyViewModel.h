@@ -246,6 +246,16 @@ public:
      * Sets \a attribute of the property \a property of the class \a cls and of its subclasses,
      * for the rows made before and after; an invalid \a value removes it. An item's own
      * attribute (QPropertyViewItem::setAttribute()) wins over its class's.
+     *
+     * The built-in "int" and "double" types use them: decimals give the digits of a real value
+     * in its value cell and its editor; single step, minimum and maximum the editor's step and
+     * range (winning over QPropertyViewItem::minValue() and maxValue()); the suffix follows the
+     * number in the value cell and the editor. Tool tips, Copy, Print and the value texts stay
+     * as they are. Field rows take their parent's attributes.
+     *
+     * When that changes an attribute of a filled model, the model announces one dataChanged()
+     * over its top-level rows (as refresh() does) and views repaint the rows they show; editors
+     * already open keep their settings. Setting an attribute to what it is announces nothing.
      */
     void setAttribute(const QMetaObject* cls, const QString& property, Attribute attribute,
                       const QVariant& value);

@@ -8,10 +8,14 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 
+#include <QtCore/QString>
 #include <QtCore/QVariant>
 
 // What the integer and the real types and editors have in common.
 namespace QPropertyViewNumberEdit {
+
+// The most digits after the point that a real editor offers (QDoubleSpinBox's own limit).
+constexpr int MaximumDecimals = 323;
 
 inline bool toNumber(const QVariant& value, int& number)
 {
@@ -31,9 +35,19 @@ inline bool toNumber(const QVariant& value, double& number)
     return ok;
 }
 
+// The attribute that holds for item, read as a number; false when there is none or it is not one.
+template <typename Number>
+bool attributeNumber(const QPropertyViewItem* item, QPropertyViewModel::Attribute attribute, Number& number)
+{
+    const QVariant value = item->attribute(attribute);
+    return value.isValid() && toNumber(value, number);
+}
+
 // A spin box over the factory's range, narrowed by the valid bounds of the item whose editor
-// is being made. The factory's own range is left alone: it is shared by every item of the
-// type, and items without bounds expect it.
+// is being made, then by the item's minimum and maximum attributes, which win; its single
+// step and suffix attributes replace the factory's step and the empty suffix. The factory's
+// own range is left alone: it is shared by every item of the type, and items without bounds
+// expect it.
 template <typename SpinBox, typename Number>
 SpinBox* createSpinBox(QWidget* parent, Number minimum, Number maximum, Number singleStep)
 {
@@ -43,18 +57,41 @@ SpinBox* createSpinBox(QWidget* parent, Number minimum, Number maximum, Number s
             toNumber(item->minValue(), minimum);
         if (item->maxValue().isValid())
             toNumber(item->maxValue(), maximum);
+        attributeNumber(item, QPropertyViewModel::MinimumAttribute, minimum);
+        attributeNumber(item, QPropertyViewModel::MaximumAttribute, maximum);
+        attributeNumber(item, QPropertyViewModel::SingleStepAttribute, singleStep);
+        const QVariant suffix = item->attribute(QPropertyViewModel::SuffixAttribute);
+        if (suffix.isValid())
+            spinBox->setSuffix(suffix.toString());
     }
     spinBox->setRange(minimum, maximum);
     spinBox->setSingleStep(singleStep);
     return spinBox;
 }
 
-inline void drawAsText(const QPropertyViewDelegate* delegate, QPainter* painter,
-                       const QStyleOptionViewItem& option, const QModelIndex& index,
-                       const QVariant& value, const QPropertyViewDelegate::ItemState& state)
+// The text of a number as the value cell shows it: the value's own text, real values with the
+// item's decimals, and the item's suffix after it. Tips, copies and prints keep the plain text.
+inline QString shownText(const QPropertyViewItem* item, const QVariant& value, bool real)
+{
+    QString text = value.toString();
+    if (!item || text.isEmpty())
+        return text;
+    int decimals = 0;
+    double number = 0;
+    if (real && attributeNumber(item, QPropertyViewModel::DecimalsAttribute, decimals) && toNumber(value, number))
+        text = QString::number(number, 'f', qBound(0, decimals, MaximumDecimals));
+    const QVariant suffix = item->attribute(QPropertyViewModel::SuffixAttribute);
+    if (suffix.isValid())
+        text += suffix.toString();
+    return text;
+}
+
+inline void drawAsText(const QPropertyViewItem* item, const QPropertyViewDelegate* delegate, QPainter* painter,
+                       const QStyleOptionViewItem& option, const QModelIndex& index, const QVariant& value,
+                       const QPropertyViewDelegate::ItemState& state, bool real)
 {
     if (delegate)
-        delegate->drawString(painter, option, value.toString(), index, state);
+        delegate->drawString(painter, option, shownText(item, value, real), index, state);
 }
 
 inline bool store(QPropertyViewItem* item, const QVariant& value)

@@ -11,6 +11,15 @@ namespace {
 
 const int Decimals = 6;
 
+// The decimals attribute of the item whose editor is being made, else the stated six.
+int editorDecimals()
+{
+    int decimals = Decimals;
+    if (const QPropertyViewItem* item = QPropertyViewMgr::instance()->editItem())
+        QPropertyViewNumberEdit::attributeNumber(item, QPropertyViewModel::DecimalsAttribute, decimals);
+    return qBound(0, decimals, QPropertyViewNumberEdit::MaximumDecimals);
+}
+
 } // namespace
 
 QPropertyViewEditorFactory* QPropertyViewRealType::getEditor() const
@@ -23,12 +32,12 @@ bool QPropertyViewRealType::setEditorData(QPropertyViewItem* item, const QVarian
     return QPropertyViewNumberEdit::store(item, value);
 }
 
-void QPropertyViewRealType::draw(QPropertyViewItem*, const QPropertyViewDelegate* delegate,
+void QPropertyViewRealType::draw(QPropertyViewItem* item, const QPropertyViewDelegate* delegate,
                                  QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index, const QVariant& value,
                                  const QPropertyViewDelegate::ItemState& state)
 {
-    QPropertyViewNumberEdit::drawAsText(delegate, painter, option, index, value, state);
+    QPropertyViewNumberEdit::drawAsText(item, delegate, painter, option, index, value, state, true);
 }
 
 QPropertyViewRealEditor::QPropertyViewRealEditor(double minimum, double maximum,
@@ -53,7 +62,7 @@ QWidget* QPropertyViewRealEditor::createEdit(QWidget* parent)
 {
     auto* spinBox = QPropertyViewNumberEdit::createSpinBox<QDoubleSpinBox>(parent, minimum,
                                                                            maximum, singleStep);
-    spinBox->setDecimals(Decimals);
+    spinBox->setDecimals(editorDecimals());
     return spinBox;
 }
 

@@ -21,6 +21,10 @@ public:
     QPropertyViewEditorFactory* getEditor() const override;
     /** Stores through the item and passes on its answer. */
     bool setEditorData(QPropertyViewItem* item, const QVariant& value) override;
+    /**
+     * Paints the value's text; with the item's attributes (QPropertyViewItem::attribute()),
+     * with its decimals and followed by its suffix.
+     */
     void draw(QPropertyViewItem* item, const QPropertyViewDelegate* delegate, QPainter* painter,
               const QStyleOptionViewItem& option, const QModelIndex& index, const QVariant& value,
               const QPropertyViewDelegate::ItemState& state) override;
@@ -29,8 +33,9 @@ public:
 /**
  * \ingroup propertyview
  * A QDoubleSpinBox editor with 6 decimals. The edited item's valid minValue and maxValue
- * narrow the range of the spin box it creates; the factory's own range stays for the next
- * item.
+ * narrow the range of the spin box it creates, and its attributes (QPropertyViewItem::attribute())
+ * win over both: its minimum and maximum, single step, decimals and suffix. The factory's own
+ * range stays for the next item.
  */
 class PLIVUIFOUNDATION_EXPORT QPropertyViewRealEditor : public QPropertyViewEditorFactory
 {
