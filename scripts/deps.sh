@@ -8,7 +8,7 @@ PLIV_DEBIAN_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev fonts-dejavu-core fonts-wqy-microhei libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    clang-format-14 doxygen reuse dpkg-dev file lintian
+    clang-format-14 doxygen reuse dpkg-dev file lintian abigail-tools
 )
 
 pliv_install_deps() {

@@ -14,11 +14,12 @@ namespace pliv {
 class IPropExchange;
 struct XmlPropExchangeState;
 
-// The library's own callers reach the tree behind an XmlPropExchange, or one of its section
-// handles, directly: a key is then looked up once, absent and present told apart by that one
-// lookup, and values pass in the form the archive keeps them, where the interface would make
-// a wide copy of each and the caller a QString of that. What is stored or loaded stays exactly
-// what the interface would store or load.
+// The archive's side of XmlPropExchangeShortcut, the one way other parts of the library reach
+// the tree behind an XmlPropExchange, or one of its section handles, directly: a key is then
+// looked up once, absent and present told apart by that one lookup, and values pass in the
+// form the archive keeps them, where the interface would make a wide copy of each and the
+// caller a QString of that. What is stored or loaded stays exactly what the interface would
+// store or load. Nothing outside Platform/ includes this file.
 //
 // Only the archive class itself and its handles qualify: a subclass of XmlPropExchange may
 // override any operation, so it is always called through the interface.
@@ -41,17 +42,6 @@ struct Target
 // The tree behind exchange, or an empty target for any other archive (and for null). Valid
 // while exchange is and the archive is neither reloaded nor destroyed.
 Target target(IPropExchange* exchange);
-
-// Null when there is no value under name.
-inline const XmlPropExchangeText* find(const Target& target, const std::wstring& name)
-{
-    return target.node->value(name);
-}
-
-inline void store(const Target& target, const std::wstring& name, XmlPropExchangeText text)
-{
-    target.node->setValue(name, std::move(text));
-}
 
 struct SectionVisitor
 {

@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 
+#include "PlivUiFoundation/PropertyModelHeader_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
@@ -414,13 +415,7 @@ bool QPropertyViewModel::setData(const QModelIndex& index, const QVariant& value
 
 QVariant QPropertyViewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    if (section == 0)
-        return QStringLiteral("Name");
-    if (section == 1)
-        return QStringLiteral("Value");
-    return QVariant();
+    return pliv::propertyHeaderData(section, orientation, role);
 }
 
 Qt::ItemFlags QPropertyViewModel::flags(const QModelIndex& index) const

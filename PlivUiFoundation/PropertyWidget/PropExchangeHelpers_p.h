@@ -6,10 +6,8 @@
 
 #include "PlivUiFoundation/Platform/PropExchangeSection.h"
 #include "PlivUiFoundation/Platform/WideText_p.h"
-#include "PlivUiFoundation/Platform/XmlPropExchangeAccess_p.h"
-#include "PlivUiFoundation/Platform/XmlPropExchangeValues_p.h"
+#include "PlivUiFoundation/Platform/XmlPropExchangeShortcut_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeWidgetUtils.h"
-#include "PlivUiFoundation/QtUtils.h"
 
 #include <QtCore/QString>
 
@@ -31,12 +29,13 @@ void forEachSection(IPropExchange* exchange, const std::wstring& path, Visit vis
         return;
     // A section of the library's own archive without children has none under any path (every
     // item asks for its constraints); no enumerator need be made to tell.
-    const XmlPropExchangeAccess::Target target = XmlPropExchangeAccess::target(exchange);
-    if (target && target.node->children.empty())
+    if (const XmlPropExchangeShortcut archive = XmlPropExchangeShortcut::of(exchange)) {
+        if (archive.hasSections()) {
+            const auto visitOne = [](void* context, IPropExchange* section) { (*static_cast<Visit*>(context))(section); };
+            archive.forEachSection(path, visitOne, &visit);
+        }
         return;
-    const auto visitOne = [](void* context, IPropExchange* section) { (*static_cast<Visit*>(context))(section); };
-    if (target && XmlPropExchangeAccess::forEachSection(exchange, path, {&visit, visitOne}))
-        return;
+    }
     IPropExchangeEnumerator* enumerator = exchange->EnumerateSections(path);
     PropExchangeEnumeratorPtr sections(enumerator);
     if (!enumerator)
@@ -60,40 +59,6 @@ inline bool sameValue(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-// Reads a text of the library's XML archive as the archive's Exchange* does for T.
-template <typename T>
-bool readText(const XmlPropExchangeText& text, T* value)
-{
-    return XmlPropExchangeValues::read(text, value);
-}
-
-// As PX_Value for QString loads it: through the wide form, which plain text already is.
-// Copied rather than shared: a value that outlives the archive would otherwise keep a block
-// of the freed tree alive between freed ones, and a sheet's texts would leave the heap in
-// pieces long after the definition it was built from is gone.
-inline bool readText(const XmlPropExchangeText& text, QString* value)
-{
-    *value = text.plain ? QString(text.data(), text.size()) : fromWide(text.toWide());
-    return true;
-}
-
-// As PX_Value for QColor loads it: the colour keeps its alpha, and text that is no colour
-// leaves it alone.
-inline bool readText(const XmlPropExchangeText& text, QColor* value)
-{
-    QString colour;
-    readText(text, &colour);
-    return QtUtils::ColorFromString(colour, *value);
-}
-
-// The loading XML archive behind exchange, or an empty target for any other archive or
-// direction (which then goes through the interface).
-inline XmlPropExchangeAccess::Target loadingTarget(IPropExchange* exchange)
-{
-    const XmlPropExchangeAccess::Target target = XmlPropExchangeAccess::target(exchange);
-    return target && target.isLoading() ? target : XmlPropExchangeAccess::Target();
-}
-
 // The value a loading archive holds under name, or nothing when it holds none readable as T.
 // The archive leaves a preset alone for an absent key, so two different presets read back
 // the same only when the key is there. Items use this to leave their value untouched by an
@@ -103,10 +68,9 @@ template <typename T>
 std::optional<T> loadedValue(IPropExchange* exchange, const std::wstring& name, const T& preset,
                              const T& otherPreset)
 {
-    if (const XmlPropExchangeAccess::Target target = loadingTarget(exchange)) {
-        const XmlPropExchangeText* text = XmlPropExchangeAccess::find(target, name);
+    if (const XmlPropExchangeShortcut archive = XmlPropExchangeShortcut::loading(exchange)) {
         T value = preset;
-        if (!text || !readText(*text, &value))
+        if (!archive.read(name, &value))
             return std::nullopt;
         return value;
     }
@@ -130,7 +94,7 @@ bool exchangeValue(IPropExchange* exchange, const std::wstring& name, T& value, 
         PropExchangeUtils::PX_Value(exchange, name, value);
         return false;
     }
-    if (loadingTarget(exchange)) {
+    if (XmlPropExchangeShortcut::loading(exchange)) {
         const std::optional<T> loaded = loadedValue(exchange, name, value, value);
         if (loaded)
             value = *loaded;

@@ -55,14 +55,11 @@ void PX_Value(IPropExchange* exchange, const std::wstring& name, QString& value)
         return;
     // The library's own archive takes and gives the text as it keeps it, without the wide
     // copies; the value ends the same as through the interface.
-    if (const XmlPropExchangeAccess::Target target = XmlPropExchangeAccess::target(exchange)) {
-        if (!target.isLoading()) {
-            XmlPropExchangeAccess::store(target, name, XmlPropExchangeAccess::textOf(value));
-        } else if (const XmlPropExchangeText* text = XmlPropExchangeAccess::find(target, name)) {
-            PropExchangeHelpers::readText(*text, &value);
-        } else if (!PropExchangeHelpers::isBasicText(value)) {
+    if (const XmlPropExchangeShortcut archive = XmlPropExchangeShortcut::of(exchange)) {
+        if (!archive.isLoading())
+            archive.store(name, value);
+        else if (!archive.read(name, &value) && !PropExchangeHelpers::isBasicText(value))
             value = PropExchangeHelpers::fromWide(value.toStdWString()); // the wide round trip's changes
-        }
         return;
     }
     const bool loading = exchange->IsLoading();

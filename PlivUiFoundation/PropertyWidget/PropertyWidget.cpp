@@ -53,11 +53,11 @@ PropertyWidgetItem* createItem(pliv::IPropExchange* section, ClassNames& classNa
     // Made once: a wide literal passed as std::wstring allocates on every call.
     static const std::wstring classKey(L"Class");
     // Only looked at, never kept: the archive's own text serves without a copy.
-    const auto archive = pliv::PropExchangeHelpers::loadingTarget(section);
-    const pliv::XmlPropExchangeText* stored = archive ? pliv::XmlPropExchangeAccess::find(archive, classKey) : nullptr;
+    const auto archive = pliv::XmlPropExchangeShortcut::loading(section);
+    const std::optional<QStringView> stored = archive ? archive.plainText(classKey) : std::nullopt;
     PropertyWidgetItem* item = nullptr;
-    if (stored && stored->plain) {
-        item = classNames.create(QStringView(stored->data(), stored->size()));
+    if (stored) {
+        item = classNames.create(*stored);
     } else {
         QString className = QStringLiteral("PropertyWidgetItem");
         pliv::PropExchangeUtils::PX_Value(section, classKey, className);
@@ -98,14 +98,14 @@ public:
 
     pliv::IPropExchange* open(const std::wstring& name)
     {
-        const auto archive = pliv::XmlPropExchangeAccess::target(m_exchange);
+        const auto archive = pliv::XmlPropExchangeShortcut::of(m_exchange);
         if (m_section && m_shared && archive && archive.generation() == m_generation && name == m_name)
             return &*m_section;
         m_section.reset();
         m_section.emplace(m_exchange->OpenSection(name));
         pliv::IPropExchange* section = &*m_section;
-        const auto opened = pliv::XmlPropExchangeAccess::target(section);
-        m_shared = archive && opened && opened.attached;
+        const auto opened = pliv::XmlPropExchangeShortcut::of(section);
+        m_shared = archive && opened && opened.isAttached();
         if (m_shared) {
             m_generation = archive.generation();
             m_name = name;

@@ -14,6 +14,7 @@ class IPropExchange;
 }
 
 /**
+ * \ingroup sheets
  * Base of the persistent grid items: a QPropertyWidgetItem that reads its definition from a
  * sheet definition archive and stores or loads its value in a value archive.
  *

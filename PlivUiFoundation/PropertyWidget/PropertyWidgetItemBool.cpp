@@ -202,8 +202,8 @@ void PropertyWidgetItemBool::DoPropExchange(pliv::IPropExchange* exchange)
         return;
     // Without the entry in the library's own archive, the texts would come back as they are
     // and the split below would change nothing, unless one of them holds a comma.
-    const auto archive = pliv::PropExchangeHelpers::loadingTarget(exchange);
-    if (archive && !pliv::XmlPropExchangeAccess::find(archive, trueFalseTextKey)
+    const auto archive = pliv::XmlPropExchangeShortcut::loading(exchange);
+    if (archive && !archive.contains(trueFalseTextKey)
         && !m_trueText.contains(QLatin1Char(',')) && !m_falseText.contains(QLatin1Char(','))) {
         PX_Value(exchange, checkBoxStyleKey, m_checkBoxStyle);
         return;

@@ -11,6 +11,7 @@
 class QCheckBox;
 
 /**
+ * \ingroup sheets
  * A persistent item holding a yes/no value (QVariant::Bool), starting at false.
  *
  * It is shown as the true text or the false text ("是" and "否", translated, until changed)

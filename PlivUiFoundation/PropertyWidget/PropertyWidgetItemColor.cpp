@@ -3,11 +3,16 @@
 
 #include "PropertyWidgetItemColor.h"
 
+#include "PlivUiFoundation/PropertyWidget/ItemEditor_p.h"
 #include "PlivUiFoundation/PropertyWidget/ItemPainting_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
 #include "PlivUiFoundation/QWidget/QColorComboBox.h"
 #include "PlivUiFoundation/QtUtils.h"
+
+namespace {
+using ColorEditor = pliv::ItemEditor<QColorComboBox, &QColorComboBox::currentColor, &QColorComboBox::setCurrentColor>;
+} // namespace
 
 PropertyWidgetItemColor::PropertyWidgetItemColor() = default;
 
@@ -31,24 +36,22 @@ void PropertyWidgetItemColor::paint(QPainter* painter, const QStyleOptionViewIte
 
 QWidget* PropertyWidgetItemColor::createEditor(QWidget* parent)
 {
-    auto* comboBox = new QColorComboBox(parent);
-    comboBox->setEditable(false);
-    comboBox->setAutoFillBackground(true);
-    return comboBox;
+    return ColorEditor::create(parent, [](QColorComboBox& comboBox) {
+        comboBox.setEditable(false);
+        comboBox.setAutoFillBackground(true);
+    });
 }
 
 QVariant PropertyWidgetItemColor::editorData(QWidget* editor)
 {
-    if (auto* comboBox = qobject_cast<QColorComboBox*>(editor))
-        return QVariant(comboBox->currentColor());
+    if (const std::optional<QVariant> value = ColorEditor::read(editor))
+        return *value;
     return PropertyWidgetItem::editorData(editor);
 }
 
 void PropertyWidgetItemColor::setEditorData(QWidget* editor, const QVariant& value) const
 {
-    if (auto* comboBox = qobject_cast<QColorComboBox*>(editor))
-        comboBox->setCurrentColor(value.value<QColor>());
-    else
+    if (!ColorEditor::write(editor, value))
         PropertyWidgetItem::setEditorData(editor, value);
 }
 

@@ -7,6 +7,7 @@
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
 
 /**
+ * \ingroup sheets
  * A persistent item holding a colour (QVariant::Color), painted as a swatch with the colour's
  * name, edited with a QColorComboBox and stored in the text form red,green,blue.
  * Registered as "PropertyWidgetItemColor".

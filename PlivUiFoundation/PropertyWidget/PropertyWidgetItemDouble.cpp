@@ -4,6 +4,7 @@
 #include "PropertyWidgetItemDouble.h"
 
 #include "PlivUiFoundation/Platform/StringUtil.h"
+#include "PlivUiFoundation/PropertyWidget/ItemEditor_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropExchangeHelpers_p.h"
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItemAccess_p.h"
 
@@ -12,6 +13,10 @@
 #include <cmath>
 #include <locale>
 #include <sstream>
+
+namespace {
+using DoubleEditor = pliv::ItemEditor<QDoubleSpinBox, &QDoubleSpinBox::value, &QDoubleSpinBox::setValue>;
+} // namespace
 
 PropertyWidgetItemDouble::PropertyWidgetItemDouble() = default;
 
@@ -101,26 +106,24 @@ void PropertyWidgetItemDouble::setValue(const QVariant& value)
 
 QWidget* PropertyWidgetItemDouble::createEditor(QWidget* parent)
 {
-    auto* spinBox = new QDoubleSpinBox(parent);
-    spinBox->setRange(m_minimum, m_maximum);
-    spinBox->setSingleStep(m_singleStep);
-    spinBox->setDecimals(m_decimals);
-    spinBox->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    return spinBox;
+    return DoubleEditor::create(parent, [this](QDoubleSpinBox& spinBox) {
+        spinBox.setRange(m_minimum, m_maximum);
+        spinBox.setSingleStep(m_singleStep);
+        spinBox.setDecimals(m_decimals);
+        spinBox.setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    });
 }
 
 QVariant PropertyWidgetItemDouble::editorData(QWidget* editor)
 {
-    if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
-        return QVariant(spinBox->value());
+    if (const std::optional<QVariant> value = DoubleEditor::read(editor))
+        return *value;
     return PropertyWidgetItem::editorData(editor);
 }
 
 void PropertyWidgetItemDouble::setEditorData(QWidget* editor, const QVariant& value) const
 {
-    if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
-        spinBox->setValue(value.toDouble());
-    else
+    if (!DoubleEditor::write(editor, value))
         PropertyWidgetItem::setEditorData(editor, value);
 }
 

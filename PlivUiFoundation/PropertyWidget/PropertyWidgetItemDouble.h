@@ -7,6 +7,7 @@
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
 
 /**
+ * \ingroup sheets
  * A persistent item holding a real number (QVariant::Double), edited with a QDoubleSpinBox
  * and shown with three decimals.
  *

@@ -7,6 +7,7 @@
 #include "PlivUiFoundation/PropertyWidget/PropertyWidgetItem.h"
 
 /**
+ * \ingroup sheets
  * A persistent item holding an integer (QVariant::Int) chosen from its constraints: shown as
  * the text of the constraint whose data equals the value, edited with a combo box of them.
  * A choice sticks only when its data is an int (in a definition: "Type" 2).

@@ -30,6 +30,7 @@ enum QPropertyWidgetEditorType : int {
     EditorType_ComboBox = 3            ///< A QComboBox named "comboBox" listing the constraints.
 };
 
+/// \ingroup propertygrid
 /// One row of a property grid: a category at the top level or a property beneath it.
 ///
 /// The item holds what its row shows (caption, value) and edits, makes the in-place editor of

@@ -7,6 +7,7 @@
 #include "PlivUiFoundation/PlivUiFoundationGlobal.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 
+/// \ingroup propertygrid
 /// A grid item for QColor values, edited with a QColorEdit and shown as "red,green,blue".
 /// Values of any other type are ignored.
 class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItemColor : public QPropertyWidgetItem

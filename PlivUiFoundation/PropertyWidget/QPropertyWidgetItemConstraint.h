@@ -13,6 +13,7 @@
 
 class QPropertyWidgetItemConstraints;
 
+/// \ingroup propertygrid
 /// One choice of a grid item: the text shown, an optional icon before it, and the value it
 /// stands for. Its fields are read and written through QPropertyWidgetItemConstraints.
 class PLIVUIFOUNDATION_EXPORT QPropertyWidgetItemConstraint : public QObject

@@ -17,6 +17,7 @@
 
 class QPropertyWidgetItem;
 
+/// \ingroup propertygrid
 /// The ordered choices of a grid item. They fill the item's combo-box editor and translate
 /// between values and the texts shown for them.
 ///

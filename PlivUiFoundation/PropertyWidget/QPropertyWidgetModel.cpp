@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 
+#include "PlivUiFoundation/PropertyModelHeader_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemBranch_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
@@ -213,13 +214,8 @@ bool QPropertyWidgetModel::setData(const QModelIndex& index, const QVariant& val
 
 QVariant QPropertyWidgetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    if (section == 0)
-        return tr("Name");
-    if (section == ValueColumn)
-        return tr("Value");
-    return QVariant();
+    static_assert(ValueColumn == 1, "the shared header names columns 0 and 1");
+    return pliv::propertyHeaderData(section, orientation, role, staticMetaObject.className());
 }
 
 Qt::ItemFlags QPropertyWidgetModel::flags(const QModelIndex& index) const

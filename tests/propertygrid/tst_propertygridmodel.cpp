@@ -3,6 +3,7 @@
 
 #include "probeitem.h"
 
+#include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h>
 
@@ -28,6 +29,17 @@ public:
     QAbstractItemModelTester tester;
 };
 
+// Marks every text it translates with its context, so a test sees which texts pass through.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char(':') + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 class tst_PropertyGridModel : public QObject
 {
     Q_OBJECT
@@ -50,6 +62,7 @@ private slots:
     void receiverRemovesChangedItem();
     void nestedReceiverRemovesOuterItem();
     void headerAndFlags();
+    void headerTranslation();
     void itemsAndFindItem();
     void expandCollapse();
     void receiverEmptiesGridOnExpansion_data();
@@ -423,6 +436,23 @@ void tst_PropertyGridModel::headerAndFlags()
     QCOMPARE(model->flags(grid.indexOf(item, 1)), editable);
     item->setReadOnly(true);
     QCOMPARE(model->flags(grid.indexOf(item, 0)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+// The grid's header is translated in its own context; the view's model shows the same texts
+// as they stand.
+void tst_PropertyGridModel::headerTranslation()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    Grid grid;
+    QPropertyViewModel viewModel;
+    QCOMPARE(grid.model()->headerData(0, Qt::Horizontal), QVariant(QStringLiteral("QPropertyWidgetModel:Name")));
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal), QVariant(QStringLiteral("QPropertyWidgetModel:Value")));
+    QCOMPARE(grid.model()->headerData(-1, Qt::Horizontal), QVariant());
+    QCOMPARE(viewModel.headerData(0, Qt::Horizontal), QVariant(QStringLiteral("Name")));
+    QCOMPARE(viewModel.headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Value")));
+    QCOMPARE(viewModel.headerData(-1, Qt::Horizontal), QVariant());
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void tst_PropertyGridModel::itemsAndFindItem()
