@@ -59,6 +59,6 @@ QVariant QPropertyViewAttributes::effective(const QPropertyViewItem* item, QProp
     const QPropertyViewAttributes& classes = QPropertyViewModelPrivate::get(item->model)->attributes;
     if (classes.isEmpty())
         return QVariant();
-    const QObject* object = item->firstLiveObject();
+    const QObject* object = item->object();
     return object ? classes.value(object->metaObject(), item->name(), attribute) : QVariant();
 }

@@ -105,9 +105,10 @@ void QPropertyViewDelegate::setEditorData(QWidget*, const QModelIndex& index) co
     // the item is not made to store the value it already has.
     if (index.column() != ValueColumn || !tree || QPropertyViewModelPrivate::isDeliveringLive(tree->propertyModel()))
         return;
-    // A row of several objects would write its value to every one just for opening an editor.
+    // A row of several objects would write its value to every one just for opening an editor,
+    // and a field row the whole value of its parent.
     QPropertyViewItem* item = tree->getModelItem(index, true);
-    if (item && !QPropertyViewItemPrivate::isSelectionRow(item))
+    if (item && !QPropertyViewItemPrivate::isSelectionRow(item) && !item->isFieldRow())
         item->setEditorData(item->data());
 }
 

@@ -193,6 +193,9 @@ bool QPropertyViewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sou
     QPropertyViewItem* item = index.isValid() ? sourceItem(index) : nullptr;
     if (!item)
         return false;
+    // Shown with their parent: a view asks for them only below an accepted one.
+    if (item->isFieldRow())
+        return true;
     const Match match = ensureMatch(item);
     return isPropertyItem(item) ? match.self : match.below;
 }

@@ -6,6 +6,7 @@
 #include "PlivUiFoundation/LibraryTranslate_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewAttributes_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
@@ -143,8 +144,10 @@ const QPropertyViewItemProperty* QPropertyViewItemProperty::retain(const QProper
 
 void QPropertyViewItemProperty::release(const QPropertyViewItemProperty* property)
 {
-    if (property && !property->ref.deref())
+    if (property && !property->ref.deref()) {
+        QPropertyViewFields::releaseRecords(property);
         delete property;
+    }
 }
 
 bool QPropertyViewItemPrivate::isLinked(const QPropertyViewItem* item)
@@ -706,7 +709,7 @@ QVariant QPropertyViewItem::attribute(QPropertyViewModel::Attribute attribute) c
 
 bool QPropertyViewItem::isFieldRow() const
 {
-    return d && d->fieldRow;
+    return propertyRecord && propertyRecord->field >= 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -765,6 +768,8 @@ QVariant QPropertyViewItem::data() const
 QVariant QPropertyViewItem::shownValue(bool& mixed) const
 {
     mixed = false;
+    if (isFieldRow())
+        return QPropertyViewFields::value(this, mixed);
     if (dirty)
         return dirtyValue();
     if (severalObjects)
@@ -783,6 +788,8 @@ QVariant QPropertyViewItem::shownValue(bool& mixed) const
 
 QVariant QPropertyViewItem::tclData() const
 {
+    if (isFieldRow())
+        return data();
     if (dirty)
         return dirtyValue();
     if (severalObjects)
@@ -805,6 +812,8 @@ QString QPropertyViewItem::initStr() const
 
 bool QPropertyViewItem::setData(const QVariant& value)
 {
+    if (isFieldRow())
+        return QPropertyViewFields::setData(this, value);
     // A row of several objects has no value to hold or write when it is mixed.
     if (!editable || (severalObjects && !value.isValid()))
         return false;
@@ -838,6 +847,12 @@ bool QPropertyViewItem::writeValue(const QVariant& value)
 
 void QPropertyViewItem::announceChange()
 {
+    // A field's change is its parent's.
+    if (isFieldRow()) {
+        if (parentItem)
+            parentItem->announceChange();
+        return;
+    }
     if (!severalObjects) {
         Q_EMIT valueChanged(obj.data(), itemName);
         return;
@@ -857,6 +872,8 @@ void QPropertyViewItem::announceChange()
 
 bool QPropertyViewItem::click()
 {
+    if (isFieldRow())
+        return QPropertyViewFields::click(this);
     const QUtil::PropInfo* info = propInfo();
     if (!info || info->isEnumType() || info->typeName() != BoolTypeName || !info->isWritable())
         return false;
@@ -934,12 +951,16 @@ QVariant QPropertyViewItem::getEditorData() const
 
 QWidget* QPropertyViewItem::createEditor(QWidget* parent)
 {
+    if (QPropertyViewFields::editsInRows(this))
+        return nullptr;
     const QUtil::PropInfo* info = propInfo();
     const QVariant value = getEditorData();
     QWidget* widget = nullptr;
     QPropertyViewItemPrivate& extra = rare();
     extra.factoryEditor = false;
-    if (QPropertyViewEditorFactory* factory = editorFactoryFor()) {
+    if (isFieldRow())
+        widget = QPropertyViewFields::createEditor(this, parent);
+    if (QPropertyViewEditorFactory* factory = widget ? nullptr : editorFactoryFor()) {
         QPropertyViewMgr::instance()->setEditItem(this);
         widget = factory->createEdit(parent);
         if (widget) {
@@ -962,6 +983,8 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
     } else if (!widget) {
         widget = createDefaultEdit(parent, QPropertyViewItemPrivate::valueText(value));
     }
+    if (isFieldRow())
+        QPropertyViewFields::adjustEditor(this, widget);
     extra.editor = widget;
     return widget;
 }
