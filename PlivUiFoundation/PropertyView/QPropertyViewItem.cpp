@@ -747,7 +747,8 @@ bool QPropertyViewItem::showsObject(const QObject* object) const
 
 bool QPropertyViewItem::isMixed() const
 {
-    if (!severalObjects || dirty)
+    // A field row of a row of several objects is mixed on its own.
+    if ((!severalObjects && !isFieldRow()) || dirty)
         return false;
     bool mixed = false;
     shownValue(mixed);
