@@ -433,7 +433,8 @@ int QPropertyViewFields::count(const QPropertyViewModel* model, const QPropertyV
 const std::vector<QPropertyViewItem*>* QPropertyViewFields::madeRows(const QPropertyViewModel* model,
                                                                    const QPropertyViewItem* item)
 {
-    if (!model)
+    // An item given children of its own (a group once its object is gone) lists those instead.
+    if (!model || item->numChildren() > 0)
         return nullptr;
     const auto& made = QPropertyViewModelPrivate::get(model)->fieldRows;
     if (made.isEmpty())

@@ -486,7 +486,8 @@ QModelIndex QPropertyViewModel::indexFromItem(QPropertyViewItem* item, int colum
 {
     if (!item || item == rootItem || column < 0 || column > 1 || item->model != this)
         return QModelIndex();
-    if (!showHidden && item->isHidden())
+    // A field row shows with its parent, whatever its own mark.
+    if (!showHidden && item->isHidden() && !item->isFieldRow())
         return QModelIndex();
     // Every item on the way up must have a row, and the way must end at our root.
     int row = -1;
