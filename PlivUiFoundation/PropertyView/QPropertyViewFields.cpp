@@ -147,8 +147,12 @@ QVariant typed(const QVariant& whole, int type)
         return whole;
     if (whole.userType() == QMetaType::QString) {
         QVariant result;
-        if (QUtil::stringToVariant(whole.toString(), QUtil::VariantType(type), QMetaType::typeName(type), result,
-                                   QVariant()))
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const char* name = QMetaType(type).name();
+#else
+        const char* name = QMetaType::typeName(type);
+#endif
+        if (QUtil::stringToVariant(whole.toString(), QUtil::VariantType(type), name, result, QVariant()))
             return result;
         return QVariant();
     }
@@ -521,11 +525,10 @@ QVariant QPropertyViewFields::value(const QPropertyViewItem* row, bool& mixed)
     const QPropertyViewItem* parent = row->parentItem;
     if (!parent || !parent->propertyRecord)
         return QVariant();
-    bool parentMixed = false;
-    const QVariant whole = parent->shownValue(parentMixed);
-    if (!parentMixed)
-        return readField(whole, parent->propertyRecord, row->propertyRecord);
-    // The objects differ somewhere: this field may still be common to them.
+    // A row of several objects is compared field by field: a field may be common to objects
+    // whose values differ, and differ where the whole values' texts do not tell them apart.
+    if (!parent->severalObjects || parent->dirty)
+        return readField(parent->data(), parent->propertyRecord, row->propertyRecord);
     QVariant common;
     QString commonText;
     bool first = true;

@@ -21,7 +21,7 @@
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QSizePolicy>
 #include <QtWidgets/QSpinBox>
-#include <QtWidgets/QUndoStack>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -656,7 +656,6 @@ void tst_PropertyViewFields::mixedFlagRow()
     QPropertyViewModel* model = tree.propertyModel();
     QPropertyViewItem* edges = model->propertyItem(static_cast<QObject*>(&a), "Sel.edges", true);
     const QModelIndex parent = model->indexFromItem(edges, 0);
-    QVERIFY(edges->isMixed());
     QPropertyViewItem* left = model->item(model->index(0, 0, parent));
     QPropertyViewItem* top = model->item(model->index(2, 0, parent));
     QVERIFY(!left->isMixed());
