@@ -96,7 +96,7 @@ const char* kindProperty(Kind kind)
     return "integer";
 }
 
-QPropertyViewItemProperty* makeRecord(Kind kind, int field, const QString& name)
+QPropertyViewItemProperty* makeRecord(Kind kind, int field, const QString& name, const QString& title)
 {
     const QMetaObject& meta = QPropertyViewFieldTypes::staticMetaObject;
     auto* record = new QPropertyViewItemProperty;
@@ -105,6 +105,7 @@ QPropertyViewItemProperty* makeRecord(Kind kind, int field, const QString& name)
     record->meta = &meta;
     record->field = field;
     record->fieldName = name;
+    record->fieldTitle = title;
     record->retainFirst();
     return record;
 }
@@ -127,16 +128,17 @@ const std::vector<const QPropertyViewItemProperty*>& records(const QPropertyView
             // Only single bits toggle on their own: zero and masks of several bits get no row.
             if (bit == 0 || (bit & (bit - 1)) != 0)
                 continue;
-            QPropertyViewItemProperty* record = makeRecord(Bool, int(bit), QString::fromLatin1(keys.key(i)));
+            QPropertyViewItemProperty* record = makeRecord(Bool, int(bit), QString::fromLatin1(keys.key(i)), QString());
             record->flag = true;
             property->fieldRecords.push_back(record);
         }
         return property->fieldRecords;
     }
     const FieldTable fields = fieldTable(property->metaProperty.userType());
+    // Translated once for all the rows that show the field.
     for (int i = 0; i < fields.size; ++i)
-        property->fieldRecords.push_back(
-            makeRecord(fields.fields[i].kind, i, QString::fromLatin1(fields.fields[i].name)));
+        property->fieldRecords.push_back(makeRecord(fields.fields[i].kind, i, QString::fromLatin1(fields.fields[i].name),
+                                                    PlivUiFoundation::translate(fields.fields[i].title)));
     return property->fieldRecords;
 }
 
@@ -456,7 +458,6 @@ const std::vector<QPropertyViewItem*>& QPropertyViewFields::rows(QPropertyViewMo
     if (n == 0)
         return none;
     const std::vector<const QPropertyViewItemProperty*>& fieldRecords = records(item->propertyRecord);
-    const FieldTable titles = fieldTable(item->propertyRecord->metaProperty.userType());
     std::vector<QPropertyViewItem*> list;
     list.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -465,8 +466,7 @@ const std::vector<QPropertyViewItem*>& QPropertyViewFields::rows(QPropertyViewMo
         // that nothing that walks an object's items meets them.
         auto* row = new QPropertyViewItem(model, item, nullptr, QString());
         row->itemName = record->fieldName;
-        if (!record->flag)
-            row->itemAlias = PlivUiFoundation::translate(titles.fields[i].title);
+        row->itemAlias = record->fieldTitle;
         row->propertyRecord = QPropertyViewItemProperty::retain(record);
         row->obj = item->object();
         row->editable = item->editable;

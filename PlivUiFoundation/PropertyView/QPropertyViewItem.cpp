@@ -835,6 +835,9 @@ bool QPropertyViewItem::applyDirty()
 
 bool QPropertyViewItem::writeValue(const QVariant& value)
 {
+    // A field is written into its parent's value, never to a property of its own name.
+    if (isFieldRow())
+        return QPropertyViewFields::setData(this, value);
     if (!severalObjects)
         return obj && QUtil::setProperty(obj, itemName, value);
     const QPointer<QPropertyViewItem> self(this);

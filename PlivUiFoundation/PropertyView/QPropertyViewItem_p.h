@@ -44,6 +44,7 @@ public:
     int field = -1;
     bool flag = false;
     QString fieldName;
+    QString fieldTitle; // the shown name; empty for a flag row, which shows its key
     // A property's field records, shared by every item showing it; made on first use, owned.
     mutable std::vector<const QPropertyViewItemProperty*> fieldRecords;
     mutable bool fieldsKnown = false;

@@ -763,6 +763,14 @@ void tst_PropertyViewFields::lookupsNeverAnswerFieldRows()
     QCOMPARE(changed.count("Parts.part.rect"), size_t(1));
     QCOMPARE(changed.count("Parts.part.edges"), size_t(1));
     QCOMPARE(changed["Parts.part.rect"].toString(), text(QRect(50, 2, 3, 4)));
+
+    // A value a host holds on a field row itself goes into the parent's value too.
+    QPropertyViewItem* y = view.field(rect, 1);
+    y->setDirtyValue(8);
+    y->setDirty(true);
+    QVERIFY(y->applyDirty());
+    QCOMPARE(part.rect(), QRect(50, 8, 3, 4));
+    QVERIFY(part.dynamicPropertyNames().isEmpty());
 }
 
 void tst_PropertyViewFields::filterAndSearch()
