@@ -24,7 +24,13 @@
 namespace {
 
 // The property of QPropertyViewFieldTypes whose metadata a field's record takes.
-enum Kind { Integer, Real, Bool, Text, Policy };
+enum Kind {
+    Integer,
+    Real,
+    Bool,
+    Text,
+    Policy
+};
 
 struct FieldSpec
 {
@@ -46,9 +52,7 @@ const FieldSpec RectFields[] = {
     {"x", TitleX, Integer}, {"y", TitleY, Integer}, {"width", TitleWidth, Integer}, {"height", TitleHeight, Integer}};
 const FieldSpec RectFFields[] = {
     {"x", TitleX, Real}, {"y", TitleY, Real}, {"width", TitleWidth, Real}, {"height", TitleHeight, Real}};
-const FieldSpec FontFields[] = {{"family", L"字体族", Text},   {"pointSize", L"字号", Real},
-                                {"bold", L"粗体", Bool},       {"italic", L"斜体", Bool},
-                                {"underline", L"下划线", Bool}, {"strikeOut", L"删除线", Bool}};
+const FieldSpec FontFields[] = {{"family", L"字体族", Text}, {"pointSize", L"字号", Real}, {"bold", L"粗体", Bool}, {"italic", L"斜体", Bool}, {"underline", L"下划线", Bool}, {"strikeOut", L"删除线", Bool}};
 const FieldSpec PolicyFields[] = {{"horizontalPolicy", L"水平策略", Policy},
                                   {"verticalPolicy", L"垂直策略", Policy},
                                   {"horizontalStretch", L"水平伸展", Integer},
@@ -437,7 +441,7 @@ int QPropertyViewFields::count(const QPropertyViewModel* model, const QPropertyV
 }
 
 const std::vector<QPropertyViewItem*>* QPropertyViewFields::madeRows(const QPropertyViewModel* model,
-                                                                   const QPropertyViewItem* item)
+                                                                     const QPropertyViewItem* item)
 {
     // An item given children of its own (a group once its object is gone) lists those instead.
     if (!model || item->numChildren() > 0)

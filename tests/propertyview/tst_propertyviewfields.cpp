@@ -9,6 +9,7 @@
 #include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
 #include <PlivUiFoundation/PropertyView/QUtil.h>
 
+#include <QUndoStack>
 #include <QtCore/QTranslator>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
@@ -21,7 +22,6 @@
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QSizePolicy>
 #include <QtWidgets/QSpinBox>
-#include <QUndoStack>
 
 #include <memory>
 
@@ -62,15 +62,15 @@ public:
         m_policy.setVerticalStretch(2);
     }
 
-#define PART_MEMBER(Type, get, Set)                                                                                    \
-    Type get() const { return m_##get; }                                                                               \
-    void Set(const Type& v)                                                                                            \
-    {                                                                                                                  \
-        if (m_##get == v)                                                                                              \
-            return;                                                                                                    \
-        m_##get = v;                                                                                                   \
-        ++changes;                                                                                                     \
-        emit changed();                                                                                                \
+#define PART_MEMBER(Type, get, Set)      \
+    Type get() const { return m_##get; } \
+    void Set(const Type& v)              \
+    {                                    \
+        if (m_##get == v)                \
+            return;                      \
+        m_##get = v;                     \
+        ++changes;                       \
+        emit changed();                  \
     }
     PART_MEMBER(QPoint, point, setPoint)
     PART_MEMBER(QPointF, pointF, setPointF)
@@ -84,7 +84,10 @@ public:
     PART_MEMBER(Edges, edges, setEdges)
     PART_MEMBER(int, plain, setPlain)
 #undef PART_MEMBER
-    QRect fixed() const { return QRect(1, 2, 3, 4); }
+    QRect fixed() const
+    {
+        return QRect(1, 2, 3, 4);
+    }
 
     int changes = 0;
 

@@ -209,33 +209,33 @@ void RandomModelsTest::propertyView()
              }}},
         {2, {"live updates", [&] { tree.setLiveUpdate(steps.chance(75)); }}},
         {features ? 2 : 0, {"editing features", [&] {
-             tree.setEditingFeatures(steps.chance(70) ? QPropertyViewModel::AllEditingFeatures
-                                                      : QPropertyViewModel::EditingFeatures(steps.bounded(4)));
-         }}},
+                                tree.setEditingFeatures(steps.chance(70) ? QPropertyViewModel::AllEditingFeatures
+                                                                         : QPropertyViewModel::EditingFeatures(steps.bounded(4)));
+                            }}},
         {features ? 4 : 0, {"expand a row", [&] {
-             const QModelIndex index = randomIndex(steps, tree.filterModel());
-             if (index.isValid())
-                 tree.setExpanded(index.sibling(index.row(), 0), steps.chance(80));
-         }}},
+                                const QModelIndex index = randomIndex(steps, tree.filterModel());
+                                if (index.isValid())
+                                    tree.setExpanded(index.sibling(index.row(), 0), steps.chance(80));
+                            }}},
         {features ? 6 : 0, {"edit a field row", [&] {
-             QModelIndexList all;
-             collect(tree.filterModel(), QModelIndex(), all);
-             QModelIndexList fieldRows;
-             for (const QModelIndex& index : all) {
-                 if (index.column() == 1 && model->item(tree.filterModel()->mapToSource(index))->isFieldRow())
-                     fieldRows << index;
-             }
-             if (fieldRows.isEmpty())
-                 return;
-             const QModelIndex index = tree.filterModel()->mapToSource(fieldRows.at(steps.bounded(fieldRows.size())));
-             QPropertyViewItem* row = model->item(index);
-             switch (steps.bounded(4)) {
-             case 0: model->setData(index, steps.pick(texts)); break;
-             case 1: row->setEditorData(steps.bounded(300) - 20); break;
-             case 2: row->click(); break;
-             default: tree.editItem(row); break;
-             }
-         }}},
+                                QModelIndexList all;
+                                collect(tree.filterModel(), QModelIndex(), all);
+                                QModelIndexList fieldRows;
+                                for (const QModelIndex& index : all) {
+                                    if (index.column() == 1 && model->item(tree.filterModel()->mapToSource(index))->isFieldRow())
+                                        fieldRows << index;
+                                }
+                                if (fieldRows.isEmpty())
+                                    return;
+                                const QModelIndex index = tree.filterModel()->mapToSource(fieldRows.at(steps.bounded(fieldRows.size())));
+                                QPropertyViewItem* row = model->item(index);
+                                switch (steps.bounded(4)) {
+                                case 0: model->setData(index, steps.pick(texts)); break;
+                                case 1: row->setEditorData(steps.bounded(300) - 20); break;
+                                case 2: row->click(); break;
+                                default: tree.editItem(row); break;
+                                }
+                            }}},
     };
     steps.run(operations, RandomSteps::stepCount(3000));
     while (openBatches-- > 0)
