@@ -307,6 +307,22 @@ QString expectedAfter(const QString& property, int field, const QVariant& input,
     return text(f);
 }
 
+// The row of the table under way: which field of which property, and what an edit gives it.
+template <typename T>
+T fetched(const char* name)
+{
+    return *static_cast<T*>(QTest::qData(name, qMetaTypeId<T>()));
+}
+
+struct FieldCase
+{
+    QString property = fetched<QString>("property");
+    int field = fetched<int>("field");
+    QVariant input = fetched<QVariant>("input");
+    // The whole value's text after the edit.
+    QString after = expectedAfter(property, field, input, fetched<QString>("after"));
+};
+
 } // namespace
 
 void tst_PropertyViewFields::readAndEditors()
@@ -360,51 +376,45 @@ void tst_PropertyViewFields::readAndEditors()
 
 void tst_PropertyViewFields::editThroughEditorAndUndo()
 {
-    QFETCH(QString, property);
-    QFETCH(int, field);
-    QFETCH(QVariant, input);
-    QFETCH(QString, after);
+    const FieldCase c;
     Part part;
     FieldTree view({&part});
-    QPropertyViewItem* parent = view.item(part, property);
-    const QString before = propertyText(part, property);
+    QPropertyViewItem* parent = view.item(part, c.property);
+    const QString before = propertyText(part, c.property);
     QSignalSpy edits(view.model(), &QPropertyViewModel::valueChanged);
-    QWidget* edit = view.openEditor(view.field(parent, field));
+    QWidget* edit = view.openEditor(view.field(parent, c.field));
     QVERIFY(edit);
-    typeInto(edit, input);
+    typeInto(edit, c.input);
     view.tree.closeCurrentEditor();
-    QCOMPARE(propertyText(part, property), expectedAfter(property, field, input, after));
+    QCOMPARE(propertyText(part, c.property), c.after);
     QCOMPARE(part.changes, 1);
     QCOMPARE(edits.count(), 1);
     QCOMPARE(edits[0][0].value<QObject*>(), &part);
-    QCOMPARE(edits[0][1].toString(), property);
-    QCOMPARE(view.field(parent, field)->data(), view.field(parent, field)->data()); // still readable
+    QCOMPARE(edits[0][1].toString(), c.property);
+    QCOMPARE(view.field(parent, c.field)->data(), view.field(parent, c.field)->data()); // still readable
     QCOMPARE(view.stack.count(), 1);
-    QCOMPARE(view.stack.text(0), QStringLiteral("修改 Parts.part.%1").arg(property));
+    QCOMPARE(view.stack.text(0), QStringLiteral("修改 Parts.part.%1").arg(c.property));
     view.stack.undo();
-    QCOMPARE(propertyText(part, property), before);
+    QCOMPARE(propertyText(part, c.property), before);
     view.stack.redo();
-    QCOMPARE(propertyText(part, property), expectedAfter(property, field, input, after));
+    QCOMPARE(propertyText(part, c.property), c.after);
 }
 
 void tst_PropertyViewFields::held()
 {
-    QFETCH(QString, property);
-    QFETCH(int, field);
-    QFETCH(QVariant, input);
-    QFETCH(QString, after);
+    const FieldCase c;
     Part part;
     FieldTree view({&part});
     setAutoUpdate(view.tree, false);
-    QPropertyViewItem* parent = view.item(part, property);
-    QPropertyViewItem* row = view.field(parent, field);
-    const QString before = propertyText(part, property);
-    const QString expected = expectedAfter(property, field, input, after);
+    QPropertyViewItem* parent = view.item(part, c.property);
+    QPropertyViewItem* row = view.field(parent, c.field);
+    const QString before = propertyText(part, c.property);
+    const QString expected = c.after;
     QSignalSpy changed(view.model(), &QAbstractItemModel::dataChanged);
-    const QVariant value = input;
+    const QVariant value = c.input;
     row->setEditorData(value);
     QCOMPARE(part.changes, 0);
-    QCOMPARE(propertyText(part, property), before);
+    QCOMPARE(propertyText(part, c.property), before);
     QVERIFY(parent->isDirty());
     QVERIFY(!row->isDirty());
     QCOMPARE(text(parent->dirtyValue()), expected);
@@ -422,7 +432,7 @@ void tst_PropertyViewFields::held()
     QVERIFY(parentSeen);
     QVERIFY(fieldsSeen);
     // A second field edit builds on the held value.
-    QPropertyViewItem* next = view.field(parent, (field + 1) % view.model()->rowCount(view.index(parent)));
+    QPropertyViewItem* next = view.field(parent, (c.field + 1) % view.model()->rowCount(view.index(parent)));
     const QVariant nextValue = next->data();
     next->setEditorData(nextValue);
     QCOMPARE(text(parent->dirtyValue()), expected);
@@ -430,22 +440,20 @@ void tst_PropertyViewFields::held()
     view.model()->getDirtyItems(view.model()->root(), dirty);
     QCOMPARE(dirty, std::vector<QPropertyViewItem*>{parent});
     setAutoUpdate(view.tree, true);
-    QCOMPARE(propertyText(part, property), expected);
+    QCOMPARE(propertyText(part, c.property), expected);
     QCOMPARE(part.changes, 1);
 }
 
 void tst_PropertyViewFields::live()
 {
-    QFETCH(QString, property);
-    QFETCH(int, field);
-    QFETCH(QVariant, input);
+    const FieldCase c;
     Part part;
     FieldTree view({&part});
-    QPropertyViewItem* parent = view.item(part, property);
-    QPropertyViewItem* row = view.field(parent, field);
+    QPropertyViewItem* parent = view.item(part, c.property);
+    QPropertyViewItem* row = view.field(parent, c.field);
     // The host changes the value as a field edit would.
-    row->setEditorData(input);
-    const QVariant changedTo = part.property(property.toLatin1().constData());
+    row->setEditorData(c.input);
+    const QVariant changedTo = part.property(c.property.toLatin1().constData());
     view.stack.clear();
     part.changes = 0;
     setAutoUpdate(view.tree, false);
@@ -453,13 +461,13 @@ void tst_PropertyViewFields::live()
     // Restore the old value by the host, and see the field row follow by the NOTIFY signal.
     Part fresh;
     QSignalSpy changed(view.model(), &QAbstractItemModel::dataChanged);
-    part.setProperty(property.toLatin1().constData(), fresh.property(property.toLatin1().constData()));
+    part.setProperty(c.property.toLatin1().constData(), fresh.property(c.property.toLatin1().constData()));
     QCOMPARE(part.changes, 1);
     QTRY_VERIFY(!changed.isEmpty());
     bool fieldSeen = false, parentSeen = false;
     for (const QList<QVariant>& args : changed) {
         const QModelIndex first = args[0].toModelIndex(), last = args[1].toModelIndex();
-        if (first.parent() == view.index(parent) && first.row() <= field && field <= last.row())
+        if (first.parent() == view.index(parent) && first.row() <= c.field && c.field <= last.row())
             fieldSeen = true;
         if (first.parent() == view.index(parent).parent() && first.row() <= view.index(parent).row()
             && view.index(parent).row() <= last.row())
@@ -467,24 +475,21 @@ void tst_PropertyViewFields::live()
     }
     QVERIFY(parentSeen);
     QVERIFY(fieldSeen);
-    QCOMPARE(text(row->data()), text(view.field(parent, field)->data()));
-    QVERIFY(text(changedTo) != text(part.property(property.toLatin1().constData())));
+    QCOMPARE(text(row->data()), text(view.field(parent, c.field)->data()));
+    QVERIFY(text(changedTo) != text(part.property(c.property.toLatin1().constData())));
     QCOMPARE(view.stack.count(), 0);
 }
 
 void tst_PropertyViewFields::selection()
 {
-    QFETCH(QString, property);
-    QFETCH(int, field);
-    QFETCH(QVariant, input);
-    QFETCH(QString, after);
+    const FieldCase c;
     QFETCH(int, other);
     QFETCH(QVariant, otherValue);
     QFETCH(QString, afterOther);
     if (!otherValue.isValid())
         QSKIP("covered by another row of the same type");
     Part a(QStringLiteral("a")), b(QStringLiteral("b"));
-    b.setProperty(property.toLatin1().constData(), otherValue);
+    b.setProperty(c.property.toLatin1().constData(), otherValue);
     QPropertyViewTree tree;
     QUndoStack stack;
     tree.setUndoStack(&stack);
@@ -492,11 +497,11 @@ void tst_PropertyViewFields::selection()
     QAbstractItemModelTester tester(tree.propertyModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     tree.addObjects(QStringLiteral("Sel"), {&a, &b});
     QPropertyViewModel* model = tree.propertyModel();
-    QPropertyViewItem* parent = model->propertyItem(static_cast<QObject*>(&a), "Sel." + property, true);
+    QPropertyViewItem* parent = model->propertyItem(static_cast<QObject*>(&a), "Sel." + c.property, true);
     QVERIFY(parent);
     QVERIFY(parent->isMixed());
     const QModelIndex parentIndex = model->indexFromItem(parent, 0);
-    QPropertyViewItem* common = model->item(model->index(field, 0, parentIndex));
+    QPropertyViewItem* common = model->item(model->index(c.field, 0, parentIndex));
     QPropertyViewItem* mixed = model->item(model->index(other, 0, parentIndex));
     QVERIFY(!common->isMixed());
     QVERIFY(common->data().isValid());
@@ -504,9 +509,9 @@ void tst_PropertyViewFields::selection()
     QVERIFY(!mixed->data().isValid());
 
     QSignalSpy edits(model, &QPropertyViewModel::valueChanged);
-    common->setEditorData(input);
-    QCOMPARE(propertyText(a, property), expectedAfter(property, field, input, after));
-    QCOMPARE(propertyText(b, property), afterOther);
+    common->setEditorData(c.input);
+    QCOMPARE(propertyText(a, c.property), c.after);
+    QCOMPARE(propertyText(b, c.property), afterOther);
     QCOMPARE(a.changes, 1);
     QCOMPARE(b.changes, 2);
     QCOMPARE(edits.count(), 2);
