@@ -485,14 +485,20 @@ void QPropertyViewFields::drop(QPropertyViewModel* model, const QPropertyViewIte
     auto& made = QPropertyViewModelPrivate::get(model)->fieldRows;
     if (made.isEmpty())
         return;
-    auto it = made.find(item);
+    // A field row a host deletes takes its siblings along (rows are numbered by their place);
+    // views start over, and the parent makes them anew when asked.
+    const bool fieldRow = item->isFieldRow();
+    const QPropertyViewItem* owner = fieldRow ? item->parentItem : item;
+    auto it = owner ? made.find(owner) : made.end();
     if (it == made.end())
         return;
+    QPropertyViewModelChange change(model, fieldRow);
     const std::vector<QPropertyViewItem*> list = std::move(it.value());
     made.erase(it);
     for (QPropertyViewItem* row : list) {
         row->parentItem = nullptr;
-        QPropertyViewModelPrivate::dispose(model, row);
+        if (row != item)
+            QPropertyViewModelPrivate::dispose(model, row);
     }
 }
 

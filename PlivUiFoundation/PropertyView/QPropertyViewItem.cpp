@@ -259,7 +259,10 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
     , obj(obj)
     , itemName(name)
 {
-    setObjectName(name);
+    // Qt keeps a name in extra data that it makes even for the empty name: field rows and the
+    // root, made without name, go without.
+    if (!name.isEmpty())
+        setObjectName(name);
     if (obj)
         propertyRecord = model ? model->d->property(obj, name) : QPropertyViewItemProperty::find(obj, name);
     if (model)
@@ -313,7 +316,8 @@ QPropertyViewItemPrivate& QPropertyViewItem::rare() const
 
 void QPropertyViewItem::addChild(QPropertyViewItem* item)
 {
-    if (!item)
+    // A field row belongs to the value it is part of.
+    if (!item || item->isFieldRow())
         return;
     for (const QPropertyViewItem* p = this; p; p = p->parentItem) {
         if (p == item)

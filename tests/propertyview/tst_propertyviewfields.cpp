@@ -903,6 +903,17 @@ void tst_PropertyViewFields::rowsGoWithTheirParent()
     view.model()->removeProperties(QStringLiteral("Parts/part"), nullptr);
     QTRY_VERIFY(!x);
     QVERIFY(view.field(view.item(other, "rect"), 0));
+    // A host deletes a field row, or tries to move one: the rows stay whole.
+    QPropertyViewItem* otherRect = view.item(other, "rect");
+    QPropertyViewItem* otherX = view.field(otherRect, 0);
+    otherRect->addChild(view.field(otherRect, 1));
+    view.item(other, "point")->addChild(otherX);
+    QCOMPARE(otherRect->numChildren(), 0);
+    QCOMPARE(otherX->parent(), otherRect);
+    delete view.field(otherRect, 2);
+    QCOMPARE(view.model()->rowCount(view.index(otherRect)), 4);
+    view.tree.expandAll();
+    QCOMPARE(view.field(otherRect, 3)->dataStr(), QStringLiteral("4"));
     view.tree.clear();
     QCOMPARE(view.model()->rowCount(), 0);
 }
