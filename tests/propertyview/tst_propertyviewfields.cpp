@@ -787,6 +787,12 @@ void tst_PropertyViewFields::filterAndSearch()
     FieldTree view({&part});
     view.tree.expandAll();
     QSortFilterProxyModel* filter = view.tree.filterModel();
+    // Expanding everything opens the rows that show fields too.
+    const QModelIndex rect = filter->mapFromSource(view.index(view.item(part, "rect")));
+    QVERIFY(view.tree.isExpanded(rect));
+    view.tree.collapseAll();
+    QVERIFY(!view.tree.isExpanded(rect));
+    view.tree.expandAll();
     // "height" names fields of sizes and rectangles only: no parent matches, nothing shows.
     view.tree.setFilter(QStringLiteral("height"));
     QCOMPARE(filter->rowCount(), 0);
