@@ -583,6 +583,7 @@ void tst_PropertyViewFields::flagRows()
     }
     QCOMPARE(names, (QStringList{"Left", "Right", "Top", "Bottom"}));
     QCOMPARE(checked, (QStringList{"true", "false", "true", "false"}));
+    QCOMPARE(edges->valueTip(false), QStringLiteral("Left|Top"));
     // The parent opens no combo box: its bits are edited in the rows.
     view.tree.editItem(edges);
     auto* delegate = qobject_cast<QPropertyViewDelegate*>(view.tree.itemDelegate());
