@@ -855,9 +855,9 @@ bool QPropertyViewItem::writeValue(const QVariant& value)
 
 void QPropertyViewItem::announceChange()
 {
-    // A field's change is its parent's.
+    // A field's change is its parent's; a parent that takes no edits has none to tell.
     if (isFieldRow()) {
-        if (parentItem)
+        if (parentItem && parentItem->editable)
             parentItem->announceChange();
         return;
     }

@@ -870,7 +870,10 @@ void tst_PropertyViewFields::readOnlyParent()
     QVERIFY(!x->isEditable());
     QVERIFY(!(view.model()->flags(view.index(x, 1)) & Qt::ItemIsEditable));
     QVERIFY(!x->setData(9));
+    QSignalSpy edits(view.model(), &QPropertyViewModel::valueChanged);
     x->setEditorData(9);
+    QVERIFY(!x->click());
+    QCOMPARE(edits.count(), 0);
     QCOMPARE(part.fixed(), QRect(1, 2, 3, 4));
     QCOMPARE(x->dataStr(), QStringLiteral("1"));
     QCOMPARE(view.stack.count(), 0);
