@@ -34,8 +34,9 @@ QPropertyUndoRecorder::Change::Change(QPropertyUndoRecorder* recorder, QObject* 
         begin(item);
 }
 
-void QPropertyUndoRecorder::Change::begin(QObject* item)
+void QPropertyUndoRecorder::Change::begin(QObject* part)
 {
+    QObject* item = m_recorder->subject(part);
     if (m_items.empty())
         ++m_recorder->m_changing;
     m_items.emplace_back(item);
@@ -60,8 +61,9 @@ QVariantList QPropertyUndoRecorder::startOf(QObject* item) const
     return m_session.item == item ? m_session.start : values(item);
 }
 
-void QPropertyUndoRecorder::editorOpened(QObject* item, QWidget* editor)
+void QPropertyUndoRecorder::editorOpened(QObject* part, QWidget* editor)
 {
+    QObject* item = subject(part);
     endSession();
     m_session.item = item;
     m_session.editor = editor;

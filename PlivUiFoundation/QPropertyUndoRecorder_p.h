@@ -86,6 +86,9 @@ protected:
         QVariantList before;
         QVariantList after;
     };
+    // The item whose values a change made through item changes: item itself unless it is a
+    // part of another.
+    virtual QObject* subject(QObject* item) const { return item; }
     // What the command of a change restores and repeats for item.
     virtual QVariantList values(QObject* item) const = 0;
     // The signal by which item tells of a change of its values.

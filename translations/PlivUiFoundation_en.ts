@@ -202,6 +202,64 @@
     <message>
         <source>应为整数</source>
         <translation>Expected a whole number</translation>
+        <source>X 坐标</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y 坐标</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>字体族</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Point size</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>删除线</source>
+        <translation>Strikeout</translation>
+    </message>
+    <message>
+        <source>水平策略</source>
+        <translation>Horizontal policy</translation>
+    </message>
+    <message>
+        <source>垂直策略</source>
+        <translation>Vertical policy</translation>
+    </message>
+    <message>
+        <source>水平伸展</source>
+        <translation>Horizontal stretch</translation>
+    </message>
+    <message>
+        <source>垂直伸展</source>
+        <translation>Vertical stretch</translation>
+    </message>
+    <message>
+        <source>不透明度</source>
+        <translation>Alpha</translation>
     </message>
 </context>
 <context>

@@ -107,9 +107,10 @@ void QPropertyViewDelegate::setEditorData(QWidget*, const QModelIndex& index) co
     if (index.column() != ValueColumn || !tree || QPropertyViewModelPrivate::isDeliveringLive(tree->propertyModel())
         || QPropertyViewAttributes::isAnnouncing())
         return;
-    // A row of several objects would write its value to every one just for opening an editor.
+    // A row of several objects would write its value to every one just for opening an editor,
+    // and a field row the whole value of its parent.
     QPropertyViewItem* item = tree->getModelItem(index, true);
-    if (item && !QPropertyViewItemPrivate::isSelectionRow(item))
+    if (item && !QPropertyViewItemPrivate::isSelectionRow(item) && !item->isFieldRow())
         item->setEditorData(item->data());
 }
 

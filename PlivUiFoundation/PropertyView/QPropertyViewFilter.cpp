@@ -193,6 +193,9 @@ bool QPropertyViewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sou
     QPropertyViewItem* item = index.isValid() ? sourceItem(index) : nullptr;
     if (!item)
         return false;
+    // Shown and hidden with their parent.
+    if (item->isFieldRow())
+        return sourceParent.isValid() && filterAcceptsRow(sourceParent.row(), sourceParent.parent());
     const Match match = ensureMatch(item);
     return isPropertyItem(item) ? match.self : match.below;
 }

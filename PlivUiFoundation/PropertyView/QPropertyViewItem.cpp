@@ -6,6 +6,7 @@
 #include "PlivUiFoundation/LibraryTranslate_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewAttributes_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
@@ -145,8 +146,10 @@ const QPropertyViewItemProperty* QPropertyViewItemProperty::retain(const QProper
 
 void QPropertyViewItemProperty::release(const QPropertyViewItemProperty* property)
 {
-    if (property && !property->ref.deref())
+    if (property && !property->ref.deref()) {
+        QPropertyViewFields::releaseRecords(property);
         delete property;
+    }
 }
 
 bool QPropertyViewItemPrivate::isLinked(const QPropertyViewItem* item)
@@ -258,7 +261,10 @@ QPropertyViewItem::QPropertyViewItem(QPropertyViewModel* model, QPropertyViewIte
     , obj(obj)
     , itemName(name)
 {
-    setObjectName(name);
+    // Qt keeps a name in extra data that it makes even for the empty name: field rows and the
+    // root, made without name, go without.
+    if (!name.isEmpty())
+        setObjectName(name);
     if (obj)
         propertyRecord = model ? model->d->property(obj, name) : QPropertyViewItemProperty::find(obj, name);
     if (model)
@@ -312,7 +318,8 @@ QPropertyViewItemPrivate& QPropertyViewItem::rare() const
 
 void QPropertyViewItem::addChild(QPropertyViewItem* item)
 {
-    if (!item)
+    // A field row belongs to the value it is part of.
+    if (!item || item->isFieldRow())
         return;
     for (const QPropertyViewItem* p = this; p; p = p->parentItem) {
         if (p == item)
@@ -711,7 +718,7 @@ QVariant QPropertyViewItem::attribute(QPropertyViewModel::Attribute attribute) c
 
 bool QPropertyViewItem::isFieldRow() const
 {
-    return d && d->fieldRow;
+    return propertyRecord && propertyRecord->field >= 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -749,7 +756,8 @@ bool QPropertyViewItem::showsObject(const QObject* object) const
 
 bool QPropertyViewItem::isMixed() const
 {
-    if (!severalObjects || dirty)
+    // A field row of a row of several objects is mixed on its own.
+    if ((!severalObjects && !isFieldRow()) || dirty)
         return false;
     bool mixed = false;
     shownValue(mixed);
@@ -770,6 +778,8 @@ QVariant QPropertyViewItem::data() const
 QVariant QPropertyViewItem::shownValue(bool& mixed) const
 {
     mixed = false;
+    if (isFieldRow())
+        return QPropertyViewFields::value(this, mixed);
     if (dirty)
         return dirtyValue();
     if (severalObjects)
@@ -788,6 +798,8 @@ QVariant QPropertyViewItem::shownValue(bool& mixed) const
 
 QVariant QPropertyViewItem::tclData() const
 {
+    if (isFieldRow())
+        return data();
     if (dirty)
         return dirtyValue();
     if (severalObjects)
@@ -810,6 +822,8 @@ QString QPropertyViewItem::initStr() const
 
 bool QPropertyViewItem::setData(const QVariant& value)
 {
+    if (isFieldRow())
+        return QPropertyViewFields::setData(this, value);
     // A row of several objects has no value to hold or write when it is mixed.
     if (!editable || (severalObjects && !value.isValid()))
         return false;
@@ -830,6 +844,9 @@ bool QPropertyViewItem::applyDirty()
 
 bool QPropertyViewItem::writeValue(const QVariant& value)
 {
+    // A field is written into its parent's value, never to a property of its own name.
+    if (isFieldRow())
+        return QPropertyViewFields::setData(this, value);
     if (!severalObjects)
         return obj && QUtil::setProperty(obj, itemName, value);
     const QPointer<QPropertyViewItem> self(this);
@@ -843,6 +860,12 @@ bool QPropertyViewItem::writeValue(const QVariant& value)
 
 void QPropertyViewItem::announceChange()
 {
+    // A field's change is its parent's; a parent that takes no edits has none to tell.
+    if (isFieldRow()) {
+        if (parentItem && parentItem->editable)
+            parentItem->announceChange();
+        return;
+    }
     if (!severalObjects) {
         Q_EMIT valueChanged(obj.data(), itemName);
         return;
@@ -862,6 +885,8 @@ void QPropertyViewItem::announceChange()
 
 bool QPropertyViewItem::click()
 {
+    if (isFieldRow())
+        return QPropertyViewFields::click(this);
     const QUtil::PropInfo* info = propInfo();
     if (!info || info->isEnumType() || info->typeName() != BoolTypeName || !info->isWritable())
         return false;
@@ -939,12 +964,16 @@ QVariant QPropertyViewItem::getEditorData() const
 
 QWidget* QPropertyViewItem::createEditor(QWidget* parent)
 {
+    if (QPropertyViewFields::editsInRows(this))
+        return nullptr;
     const QUtil::PropInfo* info = propInfo();
     const QVariant value = getEditorData();
     QWidget* widget = nullptr;
     QPropertyViewItemPrivate& extra = rare();
     extra.factoryEditor = false;
-    if (QPropertyViewEditorFactory* factory = editorFactoryFor()) {
+    if (isFieldRow())
+        widget = QPropertyViewFields::createEditor(this, parent);
+    if (QPropertyViewEditorFactory* factory = widget ? nullptr : editorFactoryFor()) {
         QPropertyViewMgr::instance()->setEditItem(this);
         widget = factory->createEdit(parent);
         if (widget) {
@@ -971,6 +1000,8 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
     } else if (!widget) {
         widget = createDefaultEdit(parent, QPropertyViewItemPrivate::valueText(value));
     }
+    if (isFieldRow())
+        QPropertyViewFields::adjustEditor(this, widget);
     extra.editor = widget;
     return widget;
 }

@@ -286,6 +286,7 @@ private:
     static const std::vector<QPropertyViewItem*>& noChildren();
 
     friend class QPropertyViewAttributes;
+    friend class QPropertyViewFields;
     friend class QPropertyViewItemPrivate;
     friend class QPropertyViewLiveUpdates;
     friend class QPropertyViewModelPrivate;

@@ -39,6 +39,19 @@ public:
     QMetaProperty metaProperty;
     int notifySignal = -1; // method index of its NOTIFY signal on meta, or -1
 
+    // A field row's record describes the field, not a property of the object: which field of
+    // the parent's value (its number in the type's fields, or a flag row's bit) and its name.
+    int field = -1;
+    bool flag = false;
+    QString fieldName;
+    QString fieldTitle; // the shown name; empty for a flag row, which shows its key
+    // A property's field records, shared by every item showing it; made on first use, owned.
+    mutable std::vector<const QPropertyViewItemProperty*> fieldRecords;
+    mutable bool fieldsKnown = false;
+
+    /** Gives a record made outside find() its first reference. */
+    void retainFirst() const { ref.storeRelaxed(1); }
+
 private:
     mutable QAtomicInt ref;
 };
@@ -73,7 +86,6 @@ public:
     ChildIndex byName;
     ChildIndex byAlias;
     QHash<int, QVariant> attributes; // own numeric attributes, by QPropertyViewModel::Attribute
-    bool fieldRow = false;           // shows one field or flag of its parent's value
 
     /** Child lists from this length on are indexed by name. */
     static constexpr int IndexedLength = 16;

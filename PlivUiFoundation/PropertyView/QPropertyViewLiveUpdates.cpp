@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewLiveUpdates_p.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
@@ -221,8 +222,13 @@ void QPropertyViewLiveUpdates::flush()
             continue;
         item->livePending = false;
         const QModelIndex index = model->indexFromItem(item, 1);
-        if (index.isValid())
-            rows.push_back(Row{item->parent(), index});
+        if (!index.isValid())
+            continue;
+        rows.push_back(Row{item->parent(), index});
+        if (const std::vector<QPropertyViewItem*>* fields = QPropertyViewFields::madeRows(model, item)) {
+            for (QPropertyViewItem* field : *fields)
+                rows.push_back(Row{item, model->indexFromItem(field, 1)});
+        }
     }
     pending.clear();
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {

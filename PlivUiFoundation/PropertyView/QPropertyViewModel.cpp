@@ -5,6 +5,7 @@
 
 #include "PlivUiFoundation/PropertyModelHeader_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewLiveUpdates_p.h"
@@ -109,6 +110,7 @@ void QPropertyViewModelPrivate::itemDestroyed(QPropertyViewItem* item)
     }
     if (item->d)
         unindex(byRoot, item->d->rootKey, item);
+    QPropertyViewFields::drop(item->model, item);
 }
 
 QPropertyViewItem* QPropertyViewModelPrivate::makeSelectionRow(QPropertyViewModel* model, QPropertyViewItem* parent,
@@ -222,6 +224,7 @@ void QPropertyViewModelPrivate::valueChanged(QPropertyViewModel* model, QPropert
     const QModelIndex first = model->indexFromItem(item, 0);
     if (first.isValid())
         Q_EMIT model->dataChanged(first, model->indexFromItem(item, 1));
+    QPropertyViewFields::announce(model, item);
 }
 
 void QPropertyViewModelPrivate::beginChange(QPropertyViewModel* model)
@@ -327,7 +330,8 @@ QModelIndex QPropertyViewModel::index(int row, int column, const QModelIndex& pa
     QPropertyViewItem* p = item(parent);
     if (!p)
         return QModelIndex();
-    const std::vector<QPropertyViewItem*>& list = itemChildren(p, false);
+    const std::vector<QPropertyViewItem*>& children = itemChildren(p, false);
+    const std::vector<QPropertyViewItem*>& list = children.empty() ? QPropertyViewFields::rows(const_cast<QPropertyViewModel*>(this), p) : children;
     if (size_t(row) >= list.size())
         return QModelIndex();
     return createIndex(row, column, list[size_t(row)]);
@@ -339,7 +343,7 @@ int QPropertyViewModel::rowOf(const QPropertyViewItem* item) const
     const QPropertyViewItem* p = item->parent();
     if (!p)
         return -1;
-    if (listsAll(false))
+    if (listsAll(false) || item->isFieldRow())
         return item->row;
     const std::vector<QPropertyViewItem*>& list = p->visibleChildren();
     if (&list == &p->children())
@@ -363,7 +367,10 @@ int QPropertyViewModel::rowCount(const QModelIndex& parent) const
     if (parent.isValid() && (parent.column() != 0 || parent.model() != this))
         return 0;
     QPropertyViewItem* p = item(parent);
-    return p ? numItemChildren(p, false) : 0;
+    if (!p)
+        return 0;
+    const int n = numItemChildren(p, false);
+    return n > 0 ? n : QPropertyViewFields::count(this, p);
 }
 
 int QPropertyViewModel::columnCount(const QModelIndex&) const
@@ -406,10 +413,13 @@ bool QPropertyViewModel::setData(const QModelIndex& index, const QVariant& value
     if (!index.isValid() || index.model() != this || index.column() != 1
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
-    static_cast<QPropertyViewItem*>(index.internalPointer())->setData(value);
+    auto* it = static_cast<QPropertyViewItem*>(index.internalPointer());
+    it->setData(value);
     // Inside a reset (a batch that changed the tree) the reset tells views about it.
-    if (!QPropertyViewModelPrivate::inReset(this))
+    if (!QPropertyViewModelPrivate::inReset(this)) {
         Q_EMIT dataChanged(index, index);
+        QPropertyViewFields::announce(this, it);
+    }
     return true;
 }
 
@@ -471,7 +481,8 @@ QModelIndex QPropertyViewModel::indexFromItem(QPropertyViewItem* item, int colum
 {
     if (!item || item == rootItem || column < 0 || column > 1 || item->model != this)
         return QModelIndex();
-    if (!showHidden && item->isHidden())
+    // A field row shows with its parent, whatever its own mark.
+    if (!showHidden && item->isHidden() && !item->isFieldRow())
         return QModelIndex();
     // Every item on the way up must have a row, and the way must end at our root.
     int row = -1;
@@ -1029,6 +1040,8 @@ void QPropertyViewModel::setEditingFeatures(EditingFeatures features)
 {
     // Rows and editors change with the features, so views are told.
     QPropertyViewModelChange change(this, features != d->features && rootItem && rootItem->numChildren() > 0);
+    if (features != d->features)
+        QPropertyViewFields::dropAll(this);
     d->features = features;
 }
 

@@ -49,9 +49,13 @@ public:
     /** Ways of editing a value beyond one row and one editor per property, each switched alone. */
     enum EditingFeature {
         NoEditingFeatures = 0x0,
-        /// Points, sizes, rectangles, fonts, size policies and colours get a child row per field.
+        /// Points, sizes, rectangles, fonts, size policies and colours get a child row per field
+        /// (QPropertyViewItem::isFieldRow()), made when a view first asks for it. Editing a field
+        /// writes the parent's whole value by the parent's own path; path lookups, printing and
+        /// changed values know only the parent.
         CompoundRows = 0x1,
-        /// Flags get a check-box child row per single-bit key.
+        /// Flags get a check-box child row per single-bit key, in key order; a click sets or
+        /// clears the bit as a field edit does, and the flags row itself opens no editor.
         FlagRows = 0x2,
         /// Dates, times, fonts, key sequences, string lists, URLs and characters get their own editors.
         TypedEditors = 0x4,

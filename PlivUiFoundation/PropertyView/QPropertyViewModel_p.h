@@ -96,6 +96,8 @@ public:
     // once, so that the names are shared rather than made for every object.
     QHash<QPair<const QMetaObject*, bool>, QStringList> classNames;
     QPropertyViewModel::EditingFeatures features;
+    // The field rows made so far, by the item they belong to (QPropertyViewFields).
+    QHash<const QPropertyViewItem*, std::vector<QPropertyViewItem*>> fieldRows;
     QPropertyViewAttributes attributes;
 
     explicit QPropertyViewModelPrivate(QPropertyViewModel* model);

@@ -199,18 +199,8 @@ bool QPropertyViewSelection::write(const QString& name, const QVariant& value) c
 {
     if (!value.isValid())
         return false;
-    // Guarded copies: a host reacting to one write may delete other objects, or the rows
-    // and this record with them, which is therefore not touched again.
-    std::vector<QPointer<QObject>> targets;
-    targets.reserve(memberList.size());
-    for (const Member& m : memberList) {
-        if (!m.object.isNull())
-            targets.push_back(m.object);
-    }
-    bool all = !targets.empty();
-    for (const QPointer<QObject>& target : targets) {
-        if (target)
-            all = QUtil::setProperty(target.data(), name, value) && all;
-    }
-    return all;
+    return write(name, [&value](const QObject*, QVariant& each) {
+        each = value;
+        return true;
+    });
 }

@@ -4,6 +4,8 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWSELECTION_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWSELECTION_P_H
 
+#include "PlivUiFoundation/PropertyView/QUtil.h"
+
 #include <QtCore/QList>
 #include <QtCore/QMetaProperty>
 #include <QtCore/QPointer>
@@ -96,6 +98,30 @@ public:
      * this returns (hosts react to the writes): callers check their row before going on.
      */
     bool write(const QString& name, const QVariant& value) const;
+    /**
+     * Writes to the property \a name of every live object the value \a change makes for it,
+     * `bool change(const QObject* object, QVariant& value)`; an object it makes none for (false)
+     * is not written. True when every object took its value. As write(), the record may be gone.
+     */
+    template <typename Change>
+    bool write(const QString& name, Change change) const
+    {
+        // Guarded copies: a host reacting to one write may delete other objects, or the rows
+        // and this record with them, which is therefore not touched again.
+        std::vector<QPointer<QObject>> targets;
+        targets.reserve(memberList.size());
+        for (const Member& m : memberList) {
+            if (!m.object.isNull())
+                targets.push_back(m.object);
+        }
+        bool all = !targets.empty();
+        for (const QPointer<QObject>& target : targets) {
+            QVariant value;
+            if (target)
+                all = change(target.data(), value) && QUtil::setProperty(target.data(), name, value) && all;
+        }
+        return all;
+    }
 
 private:
     struct Row

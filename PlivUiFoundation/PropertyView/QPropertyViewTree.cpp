@@ -5,6 +5,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
@@ -310,15 +311,17 @@ void QPropertyViewTree::setAllExpanded(QPropertyViewItem* item, bool expanded)
 void QPropertyViewTree::setExpandedBelow(QPropertyViewItem* item, bool expanded)
 {
     for (QPropertyViewItem* child : propModel->itemChildren(item, false)) {
-        // Leaves have nothing to expand, and rows below a row the filter hides have no
-        // index either.
-        if (propModel->numItemChildren(child, false) == 0)
+        // Leaves have nothing to expand (unless they show fields), and rows below a row the
+        // filter hides have no index either.
+        const bool hasChildren = propModel->numItemChildren(child, false) > 0;
+        if (!hasChildren && QPropertyViewFields::count(propModel, child) == 0)
             continue;
         const QModelIndex index = indexFromItem(child, 0, true);
         if (!index.isValid())
             continue;
         setExpanded(index, expanded);
-        setExpandedBelow(child, expanded);
+        if (hasChildren)
+            setExpandedBelow(child, expanded);
     }
 }
 

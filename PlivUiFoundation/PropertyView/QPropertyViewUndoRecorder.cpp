@@ -21,6 +21,13 @@ QList<QPointer<QObject>> QPropertyViewUndoRecorder::objectsOf(const QPropertyVie
     return objects;
 }
 
+QObject* QPropertyViewUndoRecorder::subject(QObject* item) const
+{
+    // A field row's edit writes its parent's whole value, and undoing it restores that.
+    const auto* row = static_cast<QPropertyViewItem*>(item);
+    return row && row->isFieldRow() && row->parent() ? row->parent() : item;
+}
+
 QVariantList QPropertyViewUndoRecorder::values(QObject* item) const
 {
     const auto* row = static_cast<const QPropertyViewItem*>(item);

@@ -20,6 +20,7 @@ public:
     explicit QPropertyViewUndoRecorder(QUndoStack* stack);
 
 protected:
+    QObject* subject(QObject* item) const override;
     QVariantList values(QObject* item) const override;
     QMetaMethod changedSignal() const override;
     QPropertyUndoCommand* command(const std::vector<Entry>& entries, quint64 session) const override;

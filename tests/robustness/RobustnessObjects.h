@@ -6,7 +6,9 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 
 // An object a host would show: one property of each kind the view edits differently.
 class Shape : public QObject
@@ -43,6 +45,38 @@ private:
     QColor m_color = Qt::red;
     QPoint m_origin;
     Kind m_kind = Arc;
+};
+
+// A shape with values the view can show as field rows and flag rows.
+class FieldShape : public Shape
+{
+    Q_OBJECT
+    Q_PROPERTY(QRectF bounds MEMBER m_bounds NOTIFY changed)
+    Q_PROPERTY(QFont font MEMBER m_font NOTIFY changed)
+    Q_PROPERTY(Ends ends READ ends WRITE setEnds NOTIFY changed)
+
+public:
+    enum End {
+        Plain = 0,
+        Start = 1,
+        Finish = 2,
+        Both = Start | Finish,
+        Arrow = 4
+    };
+    Q_DECLARE_FLAGS(Ends, End)
+    Q_FLAG(Ends)
+
+    Ends ends() const { return m_ends; }
+    void setEnds(Ends ends)
+    {
+        m_ends = ends;
+        emit changed();
+    }
+
+private:
+    QRectF m_bounds{0, 0, 10, 5};
+    QFont m_font{QStringLiteral("Sans"), 9};
+    Ends m_ends = Start;
 };
 
 #endif // TESTS_ROBUSTNESS_ROBUSTNESSOBJECTS_H

@@ -87,15 +87,21 @@ private slots:
 void RandomModelsTest::propertyView_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : RandomSteps::seeds(DefaultSeeds))
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    QTest::addColumn<int>("features");
+    for (quint32 seed : RandomSteps::seeds(DefaultSeeds)) {
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << int(QPropertyViewModel::NoEditingFeatures);
+        QTest::newRow(qPrintable(QStringLiteral("seed %1, all editing features").arg(seed)))
+            << seed << int(QPropertyViewModel::AllEditingFeatures);
+    }
 }
 
 void RandomModelsTest::propertyView()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, features);
     RandomSteps steps(seed);
     QPropertyViewTree tree;
+    tree.setEditingFeatures(QPropertyViewModel::EditingFeatures(features));
     tree.resize(400, 300);
     tree.show();
     const auto modelTester = fatalTester(tree.propertyModel());
@@ -104,12 +110,13 @@ void RandomModelsTest::propertyView()
 
     std::vector<std::unique_ptr<Shape>> shapes;
     for (int i = 0; i < 4; ++i)
-        shapes.push_back(std::make_unique<Shape>());
+        shapes.push_back(i % 2 ? std::make_unique<FieldShape>() : std::make_unique<Shape>());
     const QStringList paths = {QString(), QStringLiteral("Geometry"), QStringLiteral("Geometry/Size"),
                                QStringLiteral("Style"), QStringLiteral("Style/Line/Ends")};
     const QStringList names = {QStringLiteral("width"), QStringLiteral("scale"), QStringLiteral("label"),
                                QStringLiteral("filled"), QStringLiteral("color"), QStringLiteral("origin"),
-                               QStringLiteral("kind"), QStringLiteral("area"), QStringLiteral("missing")};
+                               QStringLiteral("kind"), QStringLiteral("area"), QStringLiteral("missing"),
+                               QStringLiteral("bounds"), QStringLiteral("font"), QStringLiteral("ends")};
     const QStringList itemPaths = {QStringLiteral("width"), QStringLiteral("Geometry.width"),
                                    QStringLiteral("Geometry.Size.label"), QStringLiteral("Breite"),
                                    QStringLiteral("Style.Line.Ends.w.x")};
@@ -201,6 +208,34 @@ void RandomModelsTest::propertyView()
                      item->click();
              }}},
         {2, {"live updates", [&] { tree.setLiveUpdate(steps.chance(75)); }}},
+        {features ? 2 : 0, {"editing features", [&] {
+                                tree.setEditingFeatures(steps.chance(70) ? QPropertyViewModel::AllEditingFeatures
+                                                                         : QPropertyViewModel::EditingFeatures(steps.bounded(4)));
+                            }}},
+        {features ? 4 : 0, {"expand a row", [&] {
+                                const QModelIndex index = randomIndex(steps, tree.filterModel());
+                                if (index.isValid())
+                                    tree.setExpanded(index.sibling(index.row(), 0), steps.chance(80));
+                            }}},
+        {features ? 6 : 0, {"edit a field row", [&] {
+                                QModelIndexList all;
+                                collect(tree.filterModel(), QModelIndex(), all);
+                                QModelIndexList fieldRows;
+                                for (const QModelIndex& index : all) {
+                                    if (index.column() == 1 && model->item(tree.filterModel()->mapToSource(index))->isFieldRow())
+                                        fieldRows << index;
+                                }
+                                if (fieldRows.isEmpty())
+                                    return;
+                                const QModelIndex index = tree.filterModel()->mapToSource(fieldRows.at(steps.bounded(fieldRows.size())));
+                                QPropertyViewItem* row = model->item(index);
+                                switch (steps.bounded(4)) {
+                                case 0: model->setData(index, steps.pick(texts)); break;
+                                case 1: row->setEditorData(steps.bounded(300) - 20); break;
+                                case 2: row->click(); break;
+                                default: tree.editItem(row); break;
+                                }
+                            }}},
     };
     steps.run(operations, RandomSteps::stepCount(3000));
     while (openBatches-- > 0)
@@ -212,7 +247,9 @@ void RandomModelsTest::propertyView()
 
 void RandomModelsTest::propertyGrid_data()
 {
-    propertyView_data();
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : RandomSteps::seeds(DefaultSeeds))
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
 void RandomModelsTest::propertyGrid()
