@@ -77,8 +77,8 @@ QImage sideBySide(const QImage& left, const QImage& right)
 
 QStringList EditingPictures::features()
 {
-    return {QStringLiteral("switch"),     QStringLiteral("compound-rows"), QStringLiteral("flag-rows"),
-            QStringLiteral("attributes"), QStringLiteral("checked-text"),  QStringLiteral("typed-editors")};
+    return {QStringLiteral("switch"), QStringLiteral("compound-rows"), QStringLiteral("flag-rows"),
+            QStringLiteral("attributes"), QStringLiteral("checked-text"), QStringLiteral("typed-editors")};
 }
 
 bool EditingPictures::save(PropertyViewPage& page, const QString& dir)
