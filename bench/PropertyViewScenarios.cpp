@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
 // SPDX-License-Identifier: BSD-3-Clause
 
-// Scenarios 1-4 and 8: the property view against QStandardItemModel + QSortFilterProxyModel +
-// QTreeView.
+// Scenarios 1-4: the property view against QStandardItemModel + QSortFilterProxyModel + QTreeView.
 #include "BenchObject.h"
 #include "Harness.h"
 #include "Scenarios.h"
@@ -43,14 +42,6 @@ enum class Expand {
     Objects
 };
 
-void expand(QTreeView& view, Expand how)
-{
-    if (how == Expand::All)
-        view.expandAll();
-    else
-        view.expandToDepth(1); // groups are depth 0, objects 1
-}
-
 // Every property of the set by addProperty(), inside one batch when batched.
 template <typename Set>
 void populateTree(QPropertyViewTree& tree, const Set& set, bool batched = false, Expand how = Expand::All)
@@ -62,7 +53,10 @@ void populateTree(QPropertyViewTree& tree, const Set& set, bool batched = false,
                 tree.addProperty(set.objectPaths[o], set.objects[o].get(), name);
         }
     }
-    expand(tree, how);
+    if (how == Expand::All)
+        tree.expandAll();
+    else
+        tree.expandToDepth(1); // groups are depth 0, objects 1
     paintOnce(&tree);
 }
 
@@ -91,8 +85,7 @@ struct StandardView
 using AppendFields = std::function<void(QStandardItem* name, const QVariant& value)>;
 
 template <typename Set>
-void populateStandard(StandardView& sv, const Set& set, const AppendFields& appendFields = AppendFields(),
-                      Expand how = Expand::All)
+void populateStandard(StandardView& sv, const Set& set, const AppendFields& appendFields = AppendFields())
 {
     const QStringList& names = set.propertyNames;
     size_t o = 0;
@@ -112,7 +105,7 @@ void populateStandard(StandardView& sv, const Set& set, const AppendFields& appe
         }
         sv.model.appendRow(group);
     }
-    expand(sv.view, how);
+    sv.view.expandAll();
     paintOnce(&sv.view);
 }
 
@@ -213,7 +206,6 @@ struct PopulateOptions
 {
     bool batched = false;
     QPropertyViewModel::EditingFeatures features = QPropertyViewModel::NoEditingFeatures;
-    Expand how = Expand::All;
     // Set when the baseline shows the fields of compound values as rows of their own.
     AppendFields appendFields;
 };
@@ -252,12 +244,12 @@ void populateScenario(benchmark::State& state, const char* name, const PopulateO
         tree = makeTree();
         tree->setEditingFeatures(options.features);
     };
-    ours.run = [&] { populateTree(*tree, set, options.batched, options.how); };
+    ours.run = [&] { populateTree(*tree, set, options.batched); };
     ours.check = [&] { return expectFieldRows(shownRows(*tree), parents, rows); };
     ours.tearDown = [&] { tree.reset(); };
     Side baseline;
     baseline.setUp = [&] { standard = std::make_unique<StandardView>(); };
-    baseline.run = [&] { populateStandard(*standard, set, options.appendFields, options.how); };
+    baseline.run = [&] { populateStandard(*standard, set, options.appendFields); };
     baseline.check = [&] { return expectSame("rows", shownRows(standard->view), rows); };
     baseline.tearDown = [&] { standard.reset(); };
     runSides(state, result, ours, &baseline);

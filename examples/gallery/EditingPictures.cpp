@@ -87,6 +87,11 @@ bool EditingPictures::save(PropertyViewPage& page, const QString& dir)
     QPropertyViewModel* model = tree->propertyModel();
     const QList<DrawingEntity*> selection = page.canvas()->selection();
     const QPropertyViewModel::EditingFeatures featuresBefore = tree->editingFeatures();
+    // Tall enough for a rectangle, a colour and a font opened at once.
+    QWidget* window = page.window();
+    const QSize windowSize = window->size();
+    window->resize(windowSize.width(), std::max(windowSize.height(), 960));
+    QCoreApplication::processEvents();
     DrawingEntity* shape = page.drawing()->entities().front();
     page.canvas()->setSelection({shape}); // its rows come first
     tree->setEditingFeatures(QPropertyViewModel::AllEditingFeatures);
@@ -103,6 +108,7 @@ bool EditingPictures::save(PropertyViewPage& page, const QString& dir)
         tree->collapseAll();
         tree->scrollToTop();
         arrange();
+        tree->doItemsLayout(); // the scroll bars as they are after the event loop's layout
         QCoreApplication::processEvents();
         const QImage image = tree->grab().toImage();
         tree->closeCurrentEditor();
@@ -149,5 +155,6 @@ bool EditingPictures::save(PropertyViewPage& page, const QString& dir)
 
     tree->setEditingFeatures(featuresBefore);
     page.canvas()->setSelection(selection);
+    window->resize(windowSize);
     return ok;
 }

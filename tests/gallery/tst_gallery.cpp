@@ -315,8 +315,10 @@ void tst_Gallery::editingPicturesLeaveThePageAsItWas()
     const QRectF geometry = plate->geometry();
     const double rotation = plate->rotation();
     const QDate created = plate->created();
+    const QSize size = window.size();
 
     QVERIFY(EditingPictures::save(page, dir.path()));
+    QCOMPARE(window.size(), size);
     QCOMPARE(plate->geometry(), geometry);
     QCOMPARE(plate->rotation(), rotation);
     QCOMPARE(plate->created(), created);
