@@ -42,6 +42,17 @@ enum class Expand {
     Objects
 };
 
+// A template so that the property view's own expandAll(), which hides QTreeView's, is the one
+// called on it.
+template <typename View>
+void expand(View& view, Expand how)
+{
+    if (how == Expand::All)
+        view.expandAll();
+    else
+        view.expandToDepth(1); // groups are depth 0, objects 1
+}
+
 // Every property of the set by addProperty(), inside one batch when batched.
 template <typename Set>
 void populateTree(QPropertyViewTree& tree, const Set& set, bool batched = false, Expand how = Expand::All)
@@ -53,10 +64,7 @@ void populateTree(QPropertyViewTree& tree, const Set& set, bool batched = false,
                 tree.addProperty(set.objectPaths[o], set.objects[o].get(), name);
         }
     }
-    if (how == Expand::All)
-        tree.expandAll();
-    else
-        tree.expandToDepth(1); // groups are depth 0, objects 1
+    expand(tree, how);
     paintOnce(&tree);
 }
 
@@ -85,7 +93,8 @@ struct StandardView
 using AppendFields = std::function<void(QStandardItem* name, const QVariant& value)>;
 
 template <typename Set>
-void populateStandard(StandardView& sv, const Set& set, const AppendFields& appendFields = AppendFields())
+void populateStandard(StandardView& sv, const Set& set, const AppendFields& appendFields = AppendFields(),
+                      Expand how = Expand::All)
 {
     const QStringList& names = set.propertyNames;
     size_t o = 0;
@@ -105,7 +114,7 @@ void populateStandard(StandardView& sv, const Set& set, const AppendFields& appe
         }
         sv.model.appendRow(group);
     }
-    sv.view.expandAll();
+    expand(sv.view, how);
     paintOnce(&sv.view);
 }
 
@@ -206,6 +215,7 @@ struct PopulateOptions
 {
     bool batched = false;
     QPropertyViewModel::EditingFeatures features = QPropertyViewModel::NoEditingFeatures;
+    Expand how = Expand::All;
     // Set when the baseline shows the fields of compound values as rows of their own.
     AppendFields appendFields;
 };
@@ -244,12 +254,12 @@ void populateScenario(benchmark::State& state, const char* name, const PopulateO
         tree = makeTree();
         tree->setEditingFeatures(options.features);
     };
-    ours.run = [&] { populateTree(*tree, set, options.batched); };
+    ours.run = [&] { populateTree(*tree, set, options.batched, options.how); };
     ours.check = [&] { return expectFieldRows(shownRows(*tree), parents, rows); };
     ours.tearDown = [&] { tree.reset(); };
     Side baseline;
     baseline.setUp = [&] { standard = std::make_unique<StandardView>(); };
-    baseline.run = [&] { populateStandard(*standard, set, options.appendFields); };
+    baseline.run = [&] { populateStandard(*standard, set, options.appendFields, options.how); };
     baseline.check = [&] { return expectSame("rows", shownRows(standard->view), rows); };
     baseline.tearDown = [&] { standard.reset(); };
     runSides(state, result, ours, &baseline);
@@ -268,33 +278,15 @@ void populateBatched(benchmark::State& state)
     populateScenario<LivePropertySet>(state, "populate (batched)", options);
 }
 
-// Populate (batched) with every editing feature on, the compound values' rows left closed
-// (expanded down to the objects), against the same with the features off: what the features
-// cost a view whose user does not open those rows. Its baseline is our own view, since that
-// is the claim: expanding to a depth keeps fewer of QTreeView's persistent indexes than
-// expandAll(), so populate (batched)'s own figures are not the same work.
+// Populate (batched) with every editing feature on and the compound values' rows left closed
+// (expanded down to the objects): what the features cost a view whose user opens no value.
 void collapsedFeatures(benchmark::State& state)
 {
-    const int n = int(state.range(0));
-    ScenarioResult& result = scenarioResult("collapsed (features)", n);
-    result.reportsMemory = true;
-    const LivePropertySet set(n);
-    const int rows = n + int(set.objects.size()) + std::min(int(set.objects.size()), GroupCount);
-    std::unique_ptr<QPropertyViewTree> tree;
-    const auto side = [&](QPropertyViewModel::EditingFeatures features) {
-        Side s;
-        s.setUp = [&tree, features] {
-            tree = makeTree();
-            tree->setEditingFeatures(features);
-        };
-        s.run = [&] { populateTree(*tree, set, true, Expand::Objects); };
-        s.check = [&] { return expectSame("rows", shownRows(*tree), rows); };
-        s.tearDown = [&] { tree.reset(); };
-        return s;
-    };
-    const Side featuresOn = side(QPropertyViewModel::AllEditingFeatures);
-    const Side featuresOff = side(QPropertyViewModel::NoEditingFeatures);
-    runSides(state, result, featuresOn, &featuresOff);
+    PopulateOptions options;
+    options.batched = true;
+    options.features = QPropertyViewModel::AllEditingFeatures;
+    options.how = Expand::Objects;
+    populateScenario<LivePropertySet>(state, "collapsed (features)", options);
 }
 
 // Every fifth property a rectangle and every tenth a font, all shown field by field.

@@ -35,10 +35,12 @@ const std::map<std::string, double> RatioTargets{
 constexpr double GrowthTarget = 12.0;
 constexpr double GrowthOverBaseline = 1.25;
 constexpr double GrowthWithoutBaseline = 20.0;
-// Memory per property against the baseline's; the collapsed view with every editing feature on
-// is measured against itself with the features off (rows that are not opened cost nothing).
 constexpr double MemoryTarget = 1.5;
-const std::map<std::string, double> MemoryTargets{{"collapsed (features)", 1.05}};
+// The collapsed view with every editing feature on against populate (batched), ours per
+// property: rows that are not opened cost (nearly) nothing.
+const std::string CollapsedScenario = "collapsed (features)";
+const std::string CollapsedReference = "populate (batched)";
+constexpr double CollapsedMemoryTarget = 1.05;
 
 struct Options
 {
@@ -164,11 +166,12 @@ bool printChecks(const std::vector<Row>& rows)
                 limit = std::max(GrowthTarget, GrowthOverBaseline * r.baseline / s->baseline);
             report(name + QStringLiteral(" growth %1 -> %2").arg(small).arg(large), r.ours / s->ours, limit);
         }
-        if (r.oursBytes >= 0 && r.baselineBytes > 0) {
-            const auto memory = MemoryTargets.find(r.scenario);
-            report(name + " memory per property", r.oursBytes / r.baselineBytes,
-                   memory == MemoryTargets.end() ? MemoryTarget : memory->second);
-        }
+        if (r.oursBytes >= 0 && r.baselineBytes > 0)
+            report(name + " memory per property", r.oursBytes / r.baselineBytes, MemoryTarget);
+        const Row* reference = r.scenario == CollapsedScenario ? rowOf(CollapsedReference, large) : nullptr;
+        if (reference && r.oursBytes >= 0 && reference->oursBytes > 0)
+            report(name + QStringLiteral(" memory per property against ") + QString::fromStdString(CollapsedReference),
+                   r.oursBytes / reference->oursBytes, CollapsedMemoryTarget);
     }
     out.flush();
     return allMet;
