@@ -166,7 +166,9 @@ bool printChecks(const std::vector<Row>& rows)
                 limit = std::max(GrowthTarget, GrowthOverBaseline * r.baseline / s->baseline);
             report(name + QStringLiteral(" growth %1 -> %2").arg(small).arg(large), r.ours / s->ours, limit);
         }
-        if (r.oursBytes >= 0 && r.baselineBytes > 0)
+        // The collapsed view is held to its reference alone: Qt's collapsed baseline keeps fewer
+        // persistent indexes than the expanded ones the memory target was set against.
+        if (r.oursBytes >= 0 && r.baselineBytes > 0 && r.scenario != CollapsedScenario)
             report(name + " memory per property", r.oursBytes / r.baselineBytes, MemoryTarget);
         const Row* reference = r.scenario == CollapsedScenario ? rowOf(CollapsedReference, large) : nullptr;
         if (reference && r.oursBytes >= 0 && reference->oursBytes > 0)
