@@ -34,8 +34,61 @@ void LiveBenchObject::setWidth(int width)
     emit widthChanged();
 }
 
-SetLayout::SetLayout(int properties)
+CompoundBenchObject::CompoundBenchObject(int serial)
+    : m_font(QStringLiteral("Sans Serif"), 8 + serial % 5)
+    , m_width(serial)
+    , m_height(serial * 0.25)
+    , m_label(QStringLiteral("Label %1").arg(serial))
+    , m_visible(serial % 2 == 0)
+    , m_bounds(serial * 0.5, serial + 1.25, 40, 30.5)
+    , m_layer(serial % 16)
+    , m_scale(1.0 + serial % 3)
+    , m_note(QStringLiteral("Note %1").arg(serial))
+    , m_locked(serial % 3 == 0)
+{
+    m_font.setBold(serial % 2 == 1);
+}
+
+const QStringList& CompoundBenchObject::propertyNames()
+{
+    static const QStringList names{"font", "width", "height", "label", "visible",
+                                   "bounds", "layer", "scale", "note", "locked"};
+    return names;
+}
+
+const QStringList& CompoundBenchObject::fieldNames(const QVariant& value)
+{
+    static const QStringList none;
+    static const QStringList rect{"x", "y", "width", "height"};
+    static const QStringList font{"family", "pointSize", "bold", "italic", "underline", "strikeOut"};
+    switch (value.userType()) {
+    case QMetaType::QRectF: return rect;
+    case QMetaType::QFont: return font;
+    default: return none;
+    }
+}
+
+QVariant CompoundBenchObject::field(const QVariant& value, int field)
+{
+    if (value.userType() == QMetaType::QRectF) {
+        const QRectF r = value.toRectF();
+        const qreal fields[] = {r.x(), r.y(), r.width(), r.height()};
+        return fields[field];
+    }
+    const QFont f = qvariant_cast<QFont>(value);
+    switch (field) {
+    case 0: return f.family();
+    case 1: return f.pointSize();
+    case 2: return f.bold();
+    case 3: return f.italic();
+    case 4: return f.underline();
+    default: return f.strikeOut();
+    }
+}
+
+SetLayout::SetLayout(int properties, const QStringList& propertyNames)
     : n(properties)
+    , propertyNames(propertyNames)
 {
     const int objectCount = properties / PropertiesPerObject;
     for (int g = 0; g < GroupCount; ++g)
@@ -46,6 +99,6 @@ SetLayout::SetLayout(int properties)
         objectNames.push_back(QStringLiteral("Object %1").arg(o));
         objectPaths.push_back(groupNames[group] + QLatin1Char('/') + objectNames.back());
     }
-    for (const QString& name : BenchValues::propertyNames())
+    for (const QString& name : propertyNames)
         names.push_back(name.toLatin1());
 }

@@ -8,7 +8,9 @@
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
+#include <QtCore/QVariant>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtWidgets/QSizePolicy>
 
 #include <memory>
@@ -91,6 +93,43 @@ signals:
     void markerChanged();
 };
 
+// Ten values of which two are compound ones that the view can show field by field: property i
+// of a set (object i / 10, property i % 10) is a QFont when i % 10 == 0, else a QRectF when
+// i % 5 == 0, else a plain number, text or bool.
+class CompoundBenchObject : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QFont font MEMBER m_font)
+    Q_PROPERTY(int width MEMBER m_width)
+    Q_PROPERTY(double height MEMBER m_height)
+    Q_PROPERTY(QString label MEMBER m_label)
+    Q_PROPERTY(bool visible MEMBER m_visible)
+    Q_PROPERTY(QRectF bounds MEMBER m_bounds)
+    Q_PROPERTY(int layer MEMBER m_layer)
+    Q_PROPERTY(double scale MEMBER m_scale)
+    Q_PROPERTY(QString note MEMBER m_note)
+    Q_PROPERTY(bool locked MEMBER m_locked)
+
+public:
+    explicit CompoundBenchObject(int serial);
+
+    static const QStringList& propertyNames();
+    // The fields of a compound value, in the order the view shows them; empty for other values.
+    static const QStringList& fieldNames(const QVariant& value);
+    static QVariant field(const QVariant& value, int field);
+
+    QFont m_font;
+    int m_width;
+    double m_height;
+    QString m_label;
+    bool m_visible;
+    QRectF m_bounds;
+    int m_layer;
+    double m_scale;
+    QString m_note;
+    bool m_locked;
+};
+
 constexpr int PropertiesPerObject = 10;
 constexpr int GroupCount = 100;
 extern const char* const FilterWord;
@@ -99,14 +138,15 @@ extern const char* const FilterWord;
 // path of each object ("Group g/Object o") made in advance, as a host would hold it.
 struct SetLayout
 {
-    explicit SetLayout(int properties);
+    SetLayout(int properties, const QStringList& propertyNames);
 
     int n;
     std::vector<int> groupOf;         // per object
     std::vector<QString> groupNames;  // per group
     std::vector<QString> objectNames; // per object
     std::vector<QString> objectPaths; // per object
-    std::vector<QByteArray> names;    // per property of an object
+    QStringList propertyNames;        // per property of an object
+    std::vector<QByteArray> names;    // the same, as the meta-object has them
 };
 
 // The objects of N properties, laid out as above.
@@ -114,7 +154,7 @@ template <typename Object>
 struct ObjectSet : SetLayout
 {
     explicit ObjectSet(int properties)
-        : SetLayout(properties)
+        : SetLayout(properties, Object::propertyNames())
     {
         for (size_t o = 0; o < groupOf.size(); ++o)
             objects.push_back(std::make_unique<Object>(int(o)));
@@ -125,5 +165,6 @@ struct ObjectSet : SetLayout
 
 using PropertySet = ObjectSet<BenchObject>;
 using LivePropertySet = ObjectSet<LiveBenchObject>;
+using CompoundPropertySet = ObjectSet<CompoundBenchObject>;
 
 #endif

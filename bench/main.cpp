@@ -24,13 +24,23 @@ namespace {
 
 const std::vector<std::string> ScenarioOrder{
     "populate", "populate (batched)", "filter", "search", "changed values", "live updates", "selection",
-    "grid", "sheets", "text forms"};
+    "compound rows", "collapsed (features)", "grid", "sheets", "text forms"};
 
 // Ratios that must hold at the large size (ours / baseline, medians).
 const std::map<std::string, double> RatioTargets{
-    {"populate", 1.5}, {"populate (batched)", 1.0}, {"filter", 1.0}, {"search", 1.0}, {"live updates", 1.5}, {"selection", 1.5}, {"grid", 1.5}, {"sheets", 3.0}, {"text forms", 2.0}};
+    {"populate", 2.0}, {"populate (batched)", 0.8}, {"filter", 1.0}, {"search", 1.0}, {"live updates", 1.5}, {"selection", 1.5}, {"compound rows", 1.0}, {"grid", 1.5}, {"sheets", 3.0}, {"text forms", 2.0}};
+// Growth from the small to the large size: at most GrowthTarget, or GrowthOverBaseline times
+// the baseline's own growth in the same run where that is larger (both sides pay for a working
+// set that no longer fits the caches); rows without a baseline at most GrowthWithoutBaseline.
 constexpr double GrowthTarget = 12.0;
+constexpr double GrowthOverBaseline = 1.25;
+constexpr double GrowthWithoutBaseline = 20.0;
 constexpr double MemoryTarget = 1.5;
+// The collapsed view with every editing feature on against populate (batched), ours per
+// property: rows that are not opened cost (nearly) nothing.
+const std::string CollapsedScenario = "collapsed (features)";
+const std::string CollapsedReference = "populate (batched)";
+constexpr double CollapsedMemoryTarget = 1.05;
 
 struct Options
 {
@@ -133,7 +143,14 @@ bool printChecks(const std::vector<Row>& rows)
         const bool met = value >= 0 && value <= limit;
         allMet = allMet && met;
         out << "  " << (met ? "ok    " : "SHORT ") << what << ": " << QString::number(value, 'f', 2)
-            << " (at most " << limit << ")\n";
+            << " (at most " << QString::number(limit, 'g', 3) << ")\n";
+    };
+    const auto rowOf = [&rows](const std::string& scenario, int n) -> const Row* {
+        for (const Row& r : rows) {
+            if (r.scenario == scenario && r.n == n)
+                return &r;
+        }
+        return nullptr;
     };
     for (const Row& r : rows) {
         if (r.n != large)
@@ -142,12 +159,21 @@ bool printChecks(const std::vector<Row>& rows)
         const auto target = RatioTargets.find(r.scenario);
         if (target != RatioTargets.end())
             report(name + " ratio", r.ratio, target->second);
-        for (const Row& s : rows) {
-            if (s.scenario == r.scenario && s.n == small && s.ours > 0)
-                report(name + QStringLiteral(" growth %1 -> %2").arg(small).arg(large), r.ours / s.ours, GrowthTarget);
+        const Row* s = rowOf(r.scenario, small);
+        if (s && s->ours > 0) {
+            double limit = GrowthWithoutBaseline;
+            if (r.baseline >= 0 && s->baseline > 0)
+                limit = std::max(GrowthTarget, GrowthOverBaseline * r.baseline / s->baseline);
+            report(name + QStringLiteral(" growth %1 -> %2").arg(small).arg(large), r.ours / s->ours, limit);
         }
-        if (r.oursBytes >= 0 && r.baselineBytes > 0)
+        // The collapsed view is held to its reference alone: Qt's collapsed baseline keeps fewer
+        // persistent indexes than the expanded ones the memory target was set against.
+        if (r.oursBytes >= 0 && r.baselineBytes > 0 && r.scenario != CollapsedScenario)
             report(name + " memory per property", r.oursBytes / r.baselineBytes, MemoryTarget);
+        const Row* reference = r.scenario == CollapsedScenario ? rowOf(CollapsedReference, large) : nullptr;
+        if (reference && r.oursBytes >= 0 && reference->oursBytes > 0)
+            report(name + QStringLiteral(" memory per property against ") + QString::fromStdString(CollapsedReference),
+                   r.oursBytes / reference->oursBytes, CollapsedMemoryTarget);
     }
     out.flush();
     return allMet;

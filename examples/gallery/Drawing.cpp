@@ -73,11 +73,20 @@ void DrawingLabel::setText(const QString& text)
     }
 }
 
-void DrawingLabel::setFontSize(int size)
+void DrawingLabel::setFont(const QFont& font)
 {
-    size = qBound(4, size, 72);
-    if (m_fontSize != size) {
-        m_fontSize = size;
+    QFont bounded = font;
+    bounded.setPointSize(qBound(4, font.pointSize() > 0 ? font.pointSize() : 10, 72));
+    if (m_font != bounded) {
+        m_font = bounded;
+        emit changed();
+    }
+}
+
+void DrawingLabel::setAlignment(Qt::Alignment alignment)
+{
+    if (m_alignment != alignment) {
+        m_alignment = alignment;
         emit changed();
     }
 }
@@ -111,7 +120,7 @@ void DrawingEntity::assign(T& field, const T& value, void (DrawingEntity::*signa
     }
 }
 
-void DrawingEntity::setGeometry(const QRect& geometry)
+void DrawingEntity::setGeometry(const QRectF& geometry)
 {
     assign(m_geometry, geometry.normalized(), &DrawingEntity::geometryChanged);
 }
@@ -151,9 +160,14 @@ void DrawingEntity::setFilled(bool filled)
     assign(m_filled, filled, &DrawingEntity::styleChanged);
 }
 
+void DrawingEntity::setCreated(const QDate& date)
+{
+    assign(m_created, date, &DrawingEntity::styleChanged);
+}
+
 void DrawingEntity::paint(QPainter* painter, bool selected) const
 {
-    const QRectF r(m_geometry);
+    const QRectF r = m_geometry;
     painter->save();
     painter->translate(r.center());
     painter->rotate(m_rotation);
@@ -189,11 +203,9 @@ void DrawingEntity::paint(QPainter* painter, bool selected) const
     painter->restore();
 
     if (m_label->isVisible() && !m_label->text().isEmpty()) {
-        QFont font = painter->font();
-        font.setPointSize(m_label->fontSize());
-        painter->setFont(font);
+        painter->setFont(m_label->font());
         painter->setPen(QColor(40, 40, 40));
-        painter->drawText(QRectF(r.left() - 40, r.bottom() + 8, r.width() + 80, 40), Qt::AlignHCenter | Qt::AlignTop,
+        painter->drawText(QRectF(r.left() - 40, r.bottom() + 8, r.width() + 80, 40), m_label->alignment(),
                           m_label->text());
     }
 }
@@ -213,7 +225,7 @@ void Drawing::reset()
 {
     struct Sample
     {
-        QRect geometry;
+        QRectF geometry;
         double rotation;
         DrawingEntity::Shape shape;
         QColor color;
@@ -221,14 +233,15 @@ void Drawing::reset()
         int lineWeight;
         bool filled;
         DrawingEntity::Markers markers;
+        QDate created;
     };
     static const Sample samples[] = {
-        {QRect(30, 30, 220, 140), 0, DrawingEntity::Rectangle, QColor(0, 0, 255), "CONTINUOUS", 50, true,
-         DrawingEntity::Corners},
-        {QRect(110, 70, 60, 60), 0, DrawingEntity::Ellipse, QColor(255, 0, 0), "CENTER", 25, false,
-         DrawingEntity::Centre},
-        {QRect(290, 60, 110, 110), 15, DrawingEntity::Triangle, QColor(0, 160, 0), "DASHED", 35, true,
-         DrawingEntity::Centre | DrawingEntity::Bounds},
+        {QRectF(30, 30, 220, 140), 0, DrawingEntity::Rectangle, QColor(0, 0, 255), "CONTINUOUS", 50, true,
+         DrawingEntity::Corners, QDate(2026, 11, 2)},
+        {QRectF(110, 70, 60, 60), 0, DrawingEntity::Ellipse, QColor(255, 0, 0), "CENTER", 25, false,
+         DrawingEntity::Centre, QDate(2026, 11, 2)},
+        {QRectF(290, 60, 110, 110), 15, DrawingEntity::Triangle, QColor(0, 160, 0), "DASHED", 35, true,
+         DrawingEntity::Centre | DrawingEntity::Bounds, QDate(2026, 12, 14)},
     };
     for (size_t i = 0; i < m_entities.size(); ++i) {
         DrawingEntity* entity = m_entities[i];
@@ -241,8 +254,10 @@ void Drawing::reset()
         entity->setLineWeight(sample.lineWeight);
         entity->setFilled(sample.filled);
         entity->setMarkers(sample.markers);
+        entity->setCreated(sample.created);
         entity->label()->setText(entity->objectName());
-        entity->label()->setFontSize(10);
+        entity->label()->setFont(QFont(QStringLiteral("Sans Serif"), 10));
+        entity->label()->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         entity->label()->setVisible(true);
     }
 }
@@ -307,9 +322,9 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
         entity->paint(&painter, isSelected(entity));
 }
 
-QPoint DrawingCanvas::toCanvas(const QPoint& drawingPoint) const
+QPoint DrawingCanvas::toCanvas(const QPointF& drawingPoint) const
 {
-    return drawingPoint + origin();
+    return (drawingPoint + origin()).toPoint();
 }
 
 QPoint DrawingCanvas::origin() const
@@ -322,7 +337,7 @@ QPoint DrawingCanvas::centredOrigin() const
     // The drawing sits in the middle of the canvas, its labels included.
     QRect bounds;
     for (const DrawingEntity* entity : m_drawing->entities())
-        bounds |= entity->geometry().adjusted(-20, -20, 20, 40);
+        bounds |= entity->geometry().toAlignedRect().adjusted(-20, -20, 20, 40);
     return QPoint((width() - bounds.width()) / 2, (height() - bounds.height()) / 2) - bounds.topLeft();
 }
 
@@ -331,7 +346,7 @@ DrawingEntity* DrawingCanvas::entityAt(const QPoint& pos) const
     // Topmost first: the last entity painted is the one on top.
     const auto& entities = m_drawing->entities();
     for (auto it = entities.rbegin(); it != entities.rend(); ++it) {
-        if (QRectF((*it)->geometry()).contains(pos - origin()))
+        if ((*it)->geometry().contains(pos - origin()))
             return *it;
     }
     return nullptr;
@@ -364,7 +379,7 @@ void DrawingCanvas::mouseMoveEvent(QMouseEvent* event)
     const QPoint delta = event->pos() - m_dragFrom;
     m_dragFrom = event->pos();
     for (DrawingEntity* entity : selection())
-        entity->setGeometry(entity->geometry().translated(delta));
+        entity->setGeometry(entity->geometry().translated(QPointF(delta)));
 }
 
 void DrawingCanvas::mouseReleaseEvent(QMouseEvent*)

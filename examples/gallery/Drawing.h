@@ -4,10 +4,12 @@
 #ifndef GALLERY_DRAWING_H
 #define GALLERY_DRAWING_H
 
+#include <QtCore/QDate>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
 #include <optional>
@@ -18,7 +20,8 @@ class DrawingLabel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
-    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY changed)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment NOTIFY changed)
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY changed)
 
 public:
@@ -26,8 +29,12 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString& text);
-    int fontSize() const { return m_fontSize; }
-    void setFontSize(int size);
+    QFont font() const { return m_font; }
+    // Sizes are kept between 4 and 72 points.
+    void setFont(const QFont& font);
+    // Where the text sits in the box under its entity.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
 
@@ -36,7 +43,8 @@ signals:
 
 private:
     QString m_text;
-    int m_fontSize = 10;
+    QFont m_font;
+    Qt::Alignment m_alignment = Qt::AlignHCenter | Qt::AlignTop;
     bool m_visible = true;
 };
 
@@ -45,7 +53,8 @@ class DrawingEntity : public QObject
 {
     Q_OBJECT
     // Every change announces itself, so that a live property view follows the drawing.
-    Q_PROPERTY(QRect geometry READ geometry WRITE setGeometry NOTIFY geometryChanged)
+    // Millimetres on the paper, drawn at one pixel per millimetre.
+    Q_PROPERTY(QRectF geometry READ geometry WRITE setGeometry NOTIFY geometryChanged)
     Q_PROPERTY(double rotation READ rotation WRITE setRotation NOTIFY styleChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY styleChanged)
     Q_PROPERTY(QString lineType READ lineType WRITE setLineType NOTIFY styleChanged)
@@ -53,6 +62,7 @@ class DrawingEntity : public QObject
     Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY styleChanged)
     Q_PROPERTY(Markers markers READ markers WRITE setMarkers NOTIFY styleChanged)
     Q_PROPERTY(bool filled READ isFilled WRITE setFilled NOTIFY styleChanged)
+    Q_PROPERTY(QDate created READ created WRITE setCreated NOTIFY styleChanged)
 
 public:
     enum Shape {
@@ -73,8 +83,8 @@ public:
 
     explicit DrawingEntity(const QString& name, QObject* parent = nullptr);
 
-    QRect geometry() const { return m_geometry; }
-    void setGeometry(const QRect& geometry);
+    QRectF geometry() const { return m_geometry; }
+    void setGeometry(const QRectF& geometry);
     double rotation() const { return m_rotation; }
     void setRotation(double degrees);
     QColor color() const { return m_color; }
@@ -90,6 +100,8 @@ public:
     void setMarkers(Markers markers);
     bool isFilled() const { return m_filled; }
     void setFilled(bool filled);
+    QDate created() const { return m_created; }
+    void setCreated(const QDate& date);
 
     DrawingLabel* label() const { return m_label; }
 
@@ -104,7 +116,7 @@ private:
     template <typename T>
     void assign(T& field, const T& value, void (DrawingEntity::*signal)());
 
-    QRect m_geometry;
+    QRectF m_geometry;
     double m_rotation = 0.0;
     QColor m_color;
     QString m_lineType;
@@ -112,6 +124,7 @@ private:
     Shape m_shape = Rectangle;
     Markers m_markers = NoMarker;
     bool m_filled = false;
+    QDate m_created;
     DrawingLabel* m_label;
 };
 
@@ -152,7 +165,7 @@ public:
     // The entity under a canvas position, the topmost one; null over empty paper.
     DrawingEntity* entityAt(const QPoint& pos) const;
     // Where a point of the drawing is on the canvas.
-    QPoint toCanvas(const QPoint& drawingPoint) const;
+    QPoint toCanvas(const QPointF& drawingPoint) const;
 
     QSize sizeHint() const override;
 

@@ -3,6 +3,7 @@
 
 #include "GalleryWindow.h"
 
+#include "EditingPictures.h"
 #include "PickersPage.h"
 #include "PropertyViewPage.h"
 #include "SheetPage.h"
@@ -144,7 +145,8 @@ bool GalleryWindow::saveScreenshots(const QString& dir)
         ok = grab().save(file, "PNG") && ok;
     }
     m_pages->setCurrentIndex(0);
-    return ok;
+    QApplication::processEvents();
+    return EditingPictures::save(*m_propertyView, dir) && ok;
 }
 
 void GalleryWindow::changeEvent(QEvent* event)

@@ -47,7 +47,8 @@ public:
     // Hidden until shown from the tool bar.
     QDockWidget* historyDock() const { return m_historyDock; }
 
-    // Writes one PNG per page into dir, named after the pages; false when one could not be written.
+    // Writes one PNG per page into dir, named after the pages, and the property view's
+    // editing-<feature>.png (EditingPictures); false when one could not be written.
     bool saveScreenshots(const QString& dir);
 
 protected:

@@ -94,6 +94,20 @@ PropertyViewPage::PropertyViewPage(QWidget* parent)
     auto* printChanged = new QPushButton(QStringLiteral("Print changed"));
     printChanged->setToolTip(QStringLiteral("Writes the changed values to the standard error stream"));
 
+    // Values field by field, flags as check boxes, units, checked text and typed editors.
+    m_tree->setEditingFeatures(QPropertyViewModel::AllEditingFeatures);
+    const QMetaObject* entityClass = &DrawingEntity::staticMetaObject;
+    const QString geometry = QStringLiteral("geometry");
+    m_tree->setAttribute(entityClass, geometry, QPropertyViewModel::SuffixAttribute, QStringLiteral(" mm"));
+    m_tree->setAttribute(entityClass, geometry, QPropertyViewModel::DecimalsAttribute, 1);
+    m_tree->setAttribute(entityClass, geometry, QPropertyViewModel::SingleStepAttribute, 0.5);
+    const QString rotation = QStringLiteral("rotation");
+    m_tree->setAttribute(entityClass, rotation, QPropertyViewModel::SuffixAttribute, QStringLiteral("°"));
+    m_tree->setAttribute(entityClass, rotation, QPropertyViewModel::DecimalsAttribute, 1);
+    m_tree->setAttribute(entityClass, rotation, QPropertyViewModel::SingleStepAttribute, 15.0);
+    m_tree->setAttribute(entityClass, rotation, QPropertyViewModel::MinimumAttribute, -360.0);
+    m_tree->setAttribute(entityClass, rotation, QPropertyViewModel::MaximumAttribute, 360.0);
+
     showDrawing();
     // Deep rows: give the names room instead of fitting the columns at the first show.
     m_tree->setResizeOnShow(false);
@@ -125,7 +139,8 @@ PropertyViewPage::PropertyViewPage(QWidget* parent)
 
     auto* hint = new QLabel(QStringLiteral("Click a shape to select it, Ctrl+click to select several: their common "
                                            "properties come first, differing values left empty. Drag to move the "
-                                           "selection. Double-click a value to edit it; right-click for the commands."));
+                                           "selection. Double-click a value to edit it, or open it to edit one field "
+                                           "or flag; right-click for the commands."));
     hint->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -182,8 +197,10 @@ void PropertyViewPage::showEntity(DrawingEntity* entity)
         ->setEditorFactory(&lineWeightEditor);
     model->addProperty(base + QStringLiteral("/Style"), entity, QStringLiteral("filled"), QStringLiteral("Filled"));
     model->addProperty(base + QStringLiteral("/Style"), entity, QStringLiteral("markers"), QStringLiteral("Markers"));
+    model->addProperty(base, entity, QStringLiteral("created"), QStringLiteral("Created"));
     DrawingLabel* label = entity->label();
     model->addProperty(base + QStringLiteral("/Label"), label, QStringLiteral("text"), QStringLiteral("Text"));
-    model->addProperty(base + QStringLiteral("/Label"), label, QStringLiteral("fontSize"), QStringLiteral("Font size"));
+    model->addProperty(base + QStringLiteral("/Label"), label, QStringLiteral("font"), QStringLiteral("Font"));
+    model->addProperty(base + QStringLiteral("/Label"), label, QStringLiteral("alignment"), QStringLiteral("Alignment"));
     model->addProperty(base + QStringLiteral("/Label"), label, QStringLiteral("visible"), QStringLiteral("Visible"));
 }

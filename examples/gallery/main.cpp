@@ -5,7 +5,8 @@
 //
 //   gallery [--language zh|en] [--data-dir DIR] [--screenshot DIR]
 //
-// --screenshot writes one PNG per page into DIR and exits (with the offscreen platform when
+// --screenshot writes one PNG per page, and one per editing feature of the property view
+// (editing-<feature>.png), into DIR and exits (with the offscreen platform when
 // there is no display). Without --data-dir, the property sheet keeps its values in the
 // application data folder; screenshots use a fresh temporary folder instead.
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Folder for the property sheet's values."), QStringLiteral("dir"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Write a PNG of every page into dir and exit."),
+                                        QStringLiteral("Write a PNG of every page and editing feature into dir and exit."),
                                         QStringLiteral("dir"));
     parser.addOptions({language, dataDir, screenshot});
     parser.process(app);

@@ -27,7 +27,8 @@ build_host("${GALLERY_DIR}" "${galleryBuild}" "${prefix}" ${PACKAGE} "-DPLIV_QT_
 # English: the texts come from the translation embedded in the installed library.
 set(shots "${WORK_DIR}/screenshots")
 run("${galleryBuild}/gallery" --screenshot "${shots}" --language en)
-foreach(page property-view property-sheet pickers)
+foreach(page property-view property-sheet pickers editing-switch editing-compound-rows editing-flag-rows
+        editing-attributes editing-checked-text editing-typed-editors)
     file(SIZE "${shots}/${page}.png" size)
     if(NOT size GREATER 1000)
         message(FATAL_ERROR "screenshot of ${page} missing or empty")

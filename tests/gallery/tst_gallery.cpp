@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "Drawing.h"
+#include "EditingPictures.h"
 #include "GalleryWindow.h"
 #include "PickersPage.h"
 #include "PropertyViewPage.h"
 #include "SheetPage.h"
 
+#include <PlivUiFoundation/PropertyView/QPropertyViewFilter.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewItem.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
 #include <PlivUiFoundation/PropertyWidget/PropertyWidget.h>
@@ -42,6 +44,7 @@ private slots:
     void unreadableValuesFileIsKept();
     void languageSwitch();
     void screenshots();
+    void editingPicturesLeaveThePageAsItWas();
 };
 
 namespace {
@@ -69,12 +72,17 @@ void pickLineType(PropertyViewPage& page, DrawingEntity* shape, const QString& l
     page.tree()->closeCurrentEditor();
 }
 
-QStringList leafNames(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+// The names of the property rows shown, without the rows of their values' fields and flags.
+QStringList propertyNames(const QPropertyViewTree* tree, const QModelIndex& parent = QModelIndex())
 {
+    const QAbstractItemModel* model = tree->model();
     QStringList names;
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        names << (model->hasChildren(index) ? leafNames(model, index) : QStringList(index.data().toString()));
+        if (tree->propertyModel()->item(tree->filterModel()->mapToSource(index))->object())
+            names << index.data().toString();
+        else
+            names << propertyNames(tree, index);
     }
     return names;
 }
@@ -146,7 +154,7 @@ void tst_Gallery::toolsDriveTheTree()
     const QList<QLineEdit*> edits = page.findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(edits.size(), 2); // filter, search
     QTest::keyClicks(edits[0], QStringLiteral("Colour"));
-    QCOMPARE(leafNames(page.tree()->model()), QStringList({"color", "color", "color"}));
+    QCOMPARE(propertyNames(page.tree()), QStringList({"color", "color", "color"}));
     edits[0]->clear();
 
     QTest::keyClicks(edits[1], QStringLiteral("Font"));
@@ -154,7 +162,7 @@ void tst_Gallery::toolsDriveTheTree()
     const QModelIndexList found = page.tree()->selectionModel()->selectedIndexes(); // name cells
     QCOMPARE(found.size(), 3);                                                      // one label per entity
     for (const QModelIndex& index : found)
-        QCOMPARE(index.data().toString(), QStringLiteral("fontSize"));
+        QCOMPARE(index.data().toString(), QStringLiteral("font"));
 
     // The gallery's own context-menu command after the standard ones.
     DrawingEntity* plate = entity(page, QStringLiteral("Plate"));
@@ -195,7 +203,7 @@ void tst_Gallery::selectionFollowsTheCanvas()
 
     // Dragging moves the selection, and the rows follow without being told.
     QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
-    const QRect before = plate->geometry();
+    const QRectF before = plate->geometry();
     QTest::mousePress(canvas, Qt::LeftButton, {}, onPlate);
     QMouseEvent drag(QEvent::MouseMove, onPlate + QPoint(10, 5), QCursor::pos(), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -205,7 +213,7 @@ void tst_Gallery::selectionFollowsTheCanvas()
     QTRY_VERIFY(!changes.isEmpty());
     QVariant shown;
     QVERIFY(page.tree()->getProperty(plate, QStringLiteral("Drawing.Plate.Geometry.Bounds"), shown));
-    QCOMPARE(shown.toRect(), before.translated(10, 5));
+    QCOMPARE(shown.toRectF(), before.translated(10, 5));
 
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2, 2)); // empty paper
     QVERIFY(canvas->selection().isEmpty());
@@ -285,6 +293,39 @@ void tst_Gallery::screenshots()
         // A page with its widgets filled in, not a blank window.
         QVERIFY2(distinctColours(shot) > 20, page);
     }
+    for (const QString& feature : EditingPictures::features()) {
+        const QImage picture(dir.filePath(QStringLiteral("editing-") + feature + QStringLiteral(".png")));
+        QVERIFY2(!picture.isNull(), qPrintable(feature));
+        QVERIFY2(distinctColours(picture) > 10, qPrintable(feature));
+    }
+}
+
+// The pictures type into editors and switch features: none of it may reach the drawing, the
+// undo stack or what the page shows.
+void tst_Gallery::editingPicturesLeaveThePageAsItWas()
+{
+    QTemporaryDir dir;
+    GalleryWindow window(dir.filePath(QStringLiteral("values.xml")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PropertyViewPage& page = *window.propertyViewPage();
+    DrawingEntity* plate = entity(page, QStringLiteral("Plate"));
+    DrawingEntity* hole = entity(page, QStringLiteral("Hole"));
+    page.canvas()->setSelection({hole});
+    const QRectF geometry = plate->geometry();
+    const double rotation = plate->rotation();
+    const QDate created = plate->created();
+    const QSize size = window.size();
+
+    QVERIFY(EditingPictures::save(page, dir.path()));
+    QCOMPARE(window.size(), size);
+    QCOMPARE(plate->geometry(), geometry);
+    QCOMPARE(plate->rotation(), rotation);
+    QCOMPARE(plate->created(), created);
+    QCOMPARE(window.undoStack()->count(), 0);
+    QCOMPARE(page.canvas()->selection(), QList<DrawingEntity*>{hole});
+    QCOMPARE(page.tree()->editingFeatures(), QPropertyViewModel::EditingFeatures(QPropertyViewModel::AllEditingFeatures));
+    QVERIFY(page.tree()->propertyModel()->propertyItem(hole, QStringLiteral("Selection (1).geometry"), true));
 }
 
 QTEST_MAIN(tst_Gallery)
