@@ -220,21 +220,6 @@ struct PopulateOptions
     AppendFields appendFields;
 };
 
-// Ours must show the field rows the baseline builds. A property view that makes none shows
-// the parents only: that is said once and not failed, so that figures can still be taken, but
-// the two sides then do unequal work.
-QString expectFieldRows(int ours, int parents, int rows)
-{
-    if (ours == parents && parents != rows) {
-        static bool said = false;
-        if (!said)
-            std::cerr << "compound rows: the property view made no field rows; its figures are not comparable\n";
-        said = true;
-        return QString();
-    }
-    return expectSame("rows", ours, rows);
-}
-
 // Both sides build the whole view from nothing: ours by addProperty() for every property,
 // one reset each or all of them in one batch.
 template <typename Set>
@@ -255,7 +240,7 @@ void populateScenario(benchmark::State& state, const char* name, const PopulateO
         tree->setEditingFeatures(options.features);
     };
     ours.run = [&] { populateTree(*tree, set, options.batched, options.how); };
-    ours.check = [&] { return expectFieldRows(shownRows(*tree), parents, rows); };
+    ours.check = [&] { return expectSame("rows", shownRows(*tree), rows); };
     ours.tearDown = [&] { tree.reset(); };
     Side baseline;
     baseline.setUp = [&] { standard = std::make_unique<StandardView>(); };
