@@ -136,6 +136,7 @@ void QPropertyViewSelection::compute(const Row& row) const
     row.liveCount = 0;
     bool first = true;
     bool haveText = false;
+    bool firstHasText = false;
     QString firstText;
     for (const Member& m : memberList) {
         QObject* obj = m.object.data();
@@ -153,10 +154,14 @@ void QPropertyViewSelection::compute(const Row& row) const
         if (QPropertyViewItemPrivate::plainEqual(row.value, v))
             continue;
         if (!haveText) {
-            firstText = QPropertyViewItemPrivate::valueText(row.value);
+            firstHasText = QPropertyViewItemPrivate::valueText(row.value, firstText);
             haveText = true;
         }
-        if (QPropertyViewItemPrivate::valueText(v) != firstText) {
+        // Values without a text (lists, flags of some types) are compared as values: two of
+        // them showing the same empty text are not the same value.
+        QString text;
+        const bool same = firstHasText && QPropertyViewItemPrivate::valueText(v, text) ? text == firstText : row.value == v;
+        if (!same) {
             row.mixed = true;
             row.value = QVariant();
         }

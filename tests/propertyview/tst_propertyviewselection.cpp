@@ -14,6 +14,18 @@
 
 #include <memory>
 
+// Values without a one-line text form: lists of several entries and, under Qt 6, flags.
+class Tagged : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList tags MEMBER tags)
+    Q_PROPERTY(Qt::Alignment alignment MEMBER alignment)
+
+public:
+    QStringList tags;
+    Qt::Alignment alignment;
+};
+
 // Rows that show one property of several objects (a selection).
 class tst_PropertyViewSelection : public QObject
 {
@@ -27,6 +39,8 @@ private slots:
     void commonRows_data();
     void commonRows();
     void commonAndMixedValues();
+    void valuesWithoutText_data();
+    void valuesWithoutText();
     void severalValuesInEnglish();
     void editsWriteEveryObject();
     void editorOfMixedRowWritesOnlyTypedText();
@@ -160,6 +174,43 @@ void tst_PropertyViewSelection::commonAndMixedValues()
     std::map<QString, QVariant> changed;
     model()->getChangedNameValues(changed, false);
     QVERIFY(changed.empty());
+}
+
+void tst_PropertyViewSelection::valuesWithoutText_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("first");
+    QTest::addColumn<QVariant>("second");
+    QTest::addColumn<bool>("mixed");
+    const QStringList ab{"a", "b"};
+    const Qt::Alignment topLeft = Qt::AlignTop | Qt::AlignLeft;
+    QTest::newRow("lists differ") << "tags" << QVariant(ab) << QVariant(QStringList{"a", "c"}) << true;
+    QTest::newRow("lists equal") << "tags" << QVariant(ab) << QVariant(ab) << false;
+    QTest::newRow("flags differ") << "alignment" << QVariant::fromValue(topLeft)
+                                  << QVariant::fromValue(Qt::Alignment(Qt::AlignRight)) << true;
+    QTest::newRow("flags equal") << "alignment" << QVariant::fromValue(topLeft) << QVariant::fromValue(topLeft)
+                                 << false;
+}
+
+// Values that have no text are compared as values: taken for equal, an untouched editor of the
+// row would write the first object's value to all of them.
+void tst_PropertyViewSelection::valuesWithoutText()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, first);
+    QFETCH(QVariant, second);
+    QFETCH(bool, mixed);
+    Tagged a, b;
+    QVERIFY(a.setProperty(property.toLatin1(), first));
+    QVERIFY(b.setProperty(property.toLatin1(), second));
+    QCOMPARE(shown->tree.addObjects("Sel", {&a, &b}), 2);
+    QPropertyViewItem* item = model()->propertyItem(static_cast<QObject*>(&a), "Sel." + property, true);
+    QVERIFY(item);
+    QCOMPARE(item->isMixed(), mixed);
+    if (mixed)
+        QCOMPARE(item->data(), QVariant());
+    QCOMPARE(a.property(property.toLatin1()), first);
+    QCOMPARE(b.property(property.toLatin1()), second);
 }
 
 void tst_PropertyViewSelection::severalValuesInEnglish()

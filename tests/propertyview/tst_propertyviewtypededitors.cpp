@@ -589,18 +589,14 @@ void tst_PropertyViewTypedEditors::selectionOfSeveralObjects()
     QPropertyViewItem* row = tree->propertyModel()->propertyItem(static_cast<QObject*>(&first),
                                                                  QStringLiteral("Selection.") + name, true);
     QVERIFY(row);
-    // Rows are mixed by their value texts, and under Qt 6 no string list has one.
-    const bool mixed = textOf(first, name) != textOf(second, name);
-    QCOMPARE(row->isMixed(), mixed);
-    if (mixed) {
-        // An untouched editor of a mixed row writes nothing, not even when it is closed.
-        first.writes.clear();
-        second.writes.clear();
-        QVERIFY(openEditor(row));
-        closeEditor();
-        QVERIFY(first.writes.isEmpty());
-        QVERIFY(second.writes.isEmpty());
-    }
+    QVERIFY(row->isMixed());
+    // An untouched editor of a mixed row writes nothing, not even when it is closed.
+    first.writes.clear();
+    second.writes.clear();
+    QVERIFY(openEditor(row));
+    closeEditor();
+    QVERIFY(first.writes.isEmpty());
+    QVERIFY(second.writes.isEmpty());
 
     edit(name, openEditor(row));
     closeEditor();
