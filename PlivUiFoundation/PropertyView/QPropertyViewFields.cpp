@@ -100,7 +100,7 @@ const char* kindProperty(Kind kind)
     return "integer";
 }
 
-QPropertyViewItemProperty* makeRecord(Kind kind, int field, const QString& name, const QString& title)
+QPropertyViewItemProperty* makeRecord(Kind kind, int field, const QString& name, const wchar_t* title)
 {
     const QMetaObject& meta = QPropertyViewFieldTypes::staticMetaObject;
     auto* record = new QPropertyViewItemProperty;
@@ -132,17 +132,16 @@ const std::vector<const QPropertyViewItemProperty*>& records(const QPropertyView
             // Only single bits toggle on their own: zero and masks of several bits get no row.
             if (bit == 0 || (bit & (bit - 1)) != 0)
                 continue;
-            QPropertyViewItemProperty* record = makeRecord(Bool, int(bit), QString::fromLatin1(keys.key(i)), QString());
+            QPropertyViewItemProperty* record = makeRecord(Bool, int(bit), QString::fromLatin1(keys.key(i)), nullptr);
             record->flag = true;
             property->fieldRecords.push_back(record);
         }
         return property->fieldRecords;
     }
     const FieldTable fields = fieldTable(property->metaProperty.userType());
-    // Translated once for all the rows that show the field.
     for (int i = 0; i < fields.size; ++i)
-        property->fieldRecords.push_back(makeRecord(fields.fields[i].kind, i, QString::fromLatin1(fields.fields[i].name),
-                                                    PlivUiFoundation::translate(fields.fields[i].title)));
+        property->fieldRecords.push_back(
+            makeRecord(fields.fields[i].kind, i, QString::fromLatin1(fields.fields[i].name), fields.fields[i].title));
     return property->fieldRecords;
 }
 
@@ -470,7 +469,6 @@ const std::vector<QPropertyViewItem*>& QPropertyViewFields::rows(QPropertyViewMo
         // that nothing that walks an object's items meets them.
         auto* row = new QPropertyViewItem(model, item, nullptr, QString());
         row->itemName = record->fieldName;
-        row->itemAlias = record->fieldTitle;
         row->propertyRecord = QPropertyViewItemProperty::retain(record);
         row->obj = item->object();
         row->editable = item->editable;
@@ -658,4 +656,10 @@ bool QPropertyViewFields::editsInRows(const QPropertyViewItem* item)
     return model && property && property->field < 0 && isFlags(property)
            && (QPropertyViewModelPrivate::get(model)->features & QPropertyViewModel::FlagRows)
            && item->numChildren() == 0;
+}
+
+QString QPropertyViewFields::title(const QPropertyViewItem* row)
+{
+    const wchar_t* source = row->propertyRecord->fieldTitle;
+    return source ? PlivUiFoundation::translate(source) : row->itemName;
 }

@@ -79,6 +79,8 @@ public:
 
     /** Releases the field records a property record made. */
     static void releaseRecords(const QPropertyViewItemProperty* property);
+    /** The shown name of field row \a row in the language of the moment. */
+    static QString title(const QPropertyViewItem* row);
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWFIELDS_P_H

@@ -556,6 +556,8 @@ QString QPropertyViewItem::path(const QString& separator, bool useAlias, QProper
 
 QString QPropertyViewItem::aliasName() const
 {
+    if (itemAlias.isEmpty() && isFieldRow())
+        return QPropertyViewFields::title(this);
     return itemAlias.isEmpty() ? itemName : itemAlias;
 }
 

@@ -44,7 +44,9 @@ public:
     int field = -1;
     bool flag = false;
     QString fieldName;
-    QString fieldTitle; // the shown name; empty for a flag row, which shows its key
+    // The shown name's source text, translated when shown (the language may change while the
+    // rows live); null for a flag row, which shows its key.
+    const wchar_t* fieldTitle = nullptr;
     // A property's field records, shared by every item showing it; made on first use, owned.
     mutable std::vector<const QPropertyViewItemProperty*> fieldRecords;
     mutable bool fieldsKnown = false;

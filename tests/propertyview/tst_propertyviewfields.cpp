@@ -348,7 +348,7 @@ void tst_PropertyViewFields::readAndEditors()
         QCOMPARE(view.model()->rowCount(view.index(row)), 0);
         names << view.model()->index(i, 0, view.index(parent)).data().toString();
         shown << row->dataStr();
-        QVERIFY(!row->alias().isEmpty());
+        QVERIFY(row->aliasName() != row->name());
     }
     QCOMPARE(names, fields);
     QCOMPARE(shown, texts);
@@ -879,13 +879,15 @@ void tst_PropertyViewFields::readOnlyParent()
     QCOMPARE(view.stack.count(), 0);
 }
 
+// Rows made before the language changes show their names in the new one.
 void tst_PropertyViewFields::englishNames()
 {
+    Part part;
+    FieldTree view({&part});
+    QVERIFY(view.field(view.item(part, "rect"), 0));
     QTranslator english;
     QVERIFY(english.load(QLocale(QLocale::English), "PlivUiFoundation", "_", ":/i18n"));
     QCoreApplication::installTranslator(&english);
-    Part part;
-    FieldTree view({&part});
     QStringList shown;
     for (const QString& name : QStringList{"rect", "font", "policy", "color"}) {
         QPropertyViewItem* parent = view.item(part, name);
