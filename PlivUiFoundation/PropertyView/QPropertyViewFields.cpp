@@ -535,8 +535,15 @@ QVariant QPropertyViewFields::value(const QPropertyViewItem* row, bool& mixed)
         return QVariant();
     // A row of several objects is compared field by field: a field may be common to objects
     // whose values differ, and differ where the whole values' texts do not tell them apart.
-    if (!parent->severalObjects || parent->dirty)
+    const auto* held = parent->d && parent->dirty ? &parent->d->heldFields : nullptr;
+    if (!parent->severalObjects || (parent->dirty && held->empty()))
         return readField(parent->data(), parent->propertyRecord, row->propertyRecord);
+    if (held) {
+        const auto same = std::find_if(held->begin(), held->end(),
+                                       [row](const auto& h) { return h.first == row->propertyRecord; });
+        if (same != held->end())
+            return same->second;
+    }
     QVariant common;
     QString commonText;
     bool first = true;
@@ -568,26 +575,32 @@ bool QPropertyViewFields::setData(QPropertyViewItem* row, const QVariant& value)
     if (parent->severalObjects && parent->autoUpdates()) {
         // Each object keeps its own other fields.
         parent->dirty = false;
-        const QString name = parent->itemName;
-        QPropertyViewSelection* selection = parent->d->selection;
-        const int index = parent->d->selectionIndex;
-        stored = selection->write(name, [&](const QObject* target, QVariant& whole) {
-            whole = ownValue(target, name);
-            return writeField(whole, parentRecord, record, value);
-        });
-        if (guard)
-            selection->invalidate(index);
+        stored = writeFields(parent, {{record, value}});
     } else {
         bool parentMixed = false;
         QVariant whole = parent->shownValue(parentMixed);
         if (parentMixed) {
-            // Nothing common to hold: the first object's value stands for the others.
+            // The first object's value is shown for the others while the fields are held.
             QObject* first = parent->object();
             whole = first ? ownValue(first, parent->itemName) : QVariant();
         }
         if (!writeField(whole, parentRecord, record, value))
             return false;
+        // Held on objects whose values differ, the edited fields are kept apart and written
+        // into each object's own value later.
+        QPropertyViewItemPrivate::HeldFields held;
+        if (parent->d)
+            held = std::move(parent->d->heldFields);
+        const bool holdFields = parent->severalObjects && (parentMixed || !held.empty());
         stored = parent->setData(whole);
+        if (stored && holdFields && guard) {
+            const auto same = std::find_if(held.begin(), held.end(), [record](const auto& h) { return h.first == record; });
+            if (same != held.end())
+                same->second = value;
+            else
+                held.emplace_back(record, value);
+            parent->d->heldFields = std::move(held);
+        }
     }
     if (guard)
         QPropertyViewModelPrivate::valueChanged(model, parent);
@@ -656,6 +669,35 @@ bool QPropertyViewFields::editsInRows(const QPropertyViewItem* item)
     return model && property && property->field < 0 && isFlags(property)
            && (QPropertyViewModelPrivate::get(model)->features & QPropertyViewModel::FlagRows)
            && item->numChildren() == 0;
+}
+
+// Writes \a fields into the own value of each object of \a parent, a row of several objects.
+bool QPropertyViewFields::writeFields(QPropertyViewItem* parent, const QPropertyViewItemPrivate::HeldFields& fields)
+{
+    const QPointer<QPropertyViewItem> guard(parent);
+    const QString name = parent->name();
+    const QPropertyViewItemProperty* parentRecord = parent->propertyRecord;
+    QPropertyViewSelection* selection = parent->d->selection;
+    const int index = parent->d->selectionIndex;
+    const bool stored = selection->write(name, [&](const QObject* target, QVariant& whole) {
+        whole = ownValue(target, name);
+        for (const auto& field : fields) {
+            if (!writeField(whole, parentRecord, field.first, field.second))
+                return false;
+        }
+        return true;
+    });
+    // Hosts may delete rows in reaction to the writes; the record goes with the last one.
+    if (guard)
+        selection->invalidate(index);
+    return stored;
+}
+
+bool QPropertyViewFields::writeHeldFields(QPropertyViewItem* parent)
+{
+    const auto fields = std::move(parent->d->heldFields);
+    parent->d->heldFields.clear();
+    return writeFields(parent, fields);
 }
 
 QString QPropertyViewFields::title(const QPropertyViewItem* row)

@@ -4,6 +4,8 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWFIELDS_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWFIELDS_P_H
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -79,8 +81,16 @@ public:
 
     /** Releases the field records a property record made. */
     static void releaseRecords(const QPropertyViewItemProperty* property);
+    /**
+     * Writes the fields \a parent, a row of several objects, holds into each object's own
+     * value, and forgets them.
+     */
+    static bool writeHeldFields(QPropertyViewItem* parent);
     /** The shown name of field row \a row in the language of the moment. */
     static QString title(const QPropertyViewItem* row);
+
+private:
+    static bool writeFields(QPropertyViewItem* parent, const QPropertyViewItemPrivate::HeldFields& fields);
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWFIELDS_P_H

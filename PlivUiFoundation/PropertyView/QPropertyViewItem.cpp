@@ -655,7 +655,9 @@ const QVariant& QPropertyViewItem::dirtyValue() const
 
 void QPropertyViewItem::setDirtyValue(const QVariant& value)
 {
-    rare().heldValue = value;
+    QPropertyViewItemPrivate& extra = rare();
+    extra.heldValue = value;
+    extra.heldFields.clear();
 }
 
 void QPropertyViewItem::setEditorFactory(QPropertyViewEditorFactory* factory)
@@ -831,7 +833,7 @@ bool QPropertyViewItem::setData(const QVariant& value)
         return false;
     if (!autoUpdates()) {
         dirty = true;
-        rare().heldValue = value;
+        setDirtyValue(value);
         return true;
     }
     dirty = false;
@@ -851,6 +853,8 @@ bool QPropertyViewItem::writeValue(const QVariant& value)
         return QPropertyViewFields::setData(this, value);
     if (!severalObjects)
         return obj && QUtil::setProperty(obj, itemName, value);
+    if (!d->heldFields.empty())
+        return QPropertyViewFields::writeHeldFields(this);
     const QPointer<QPropertyViewItem> self(this);
     // Copies: the item, with its name and held value, may go with the first write.
     const bool stored = d->selection->write(QString(itemName), QVariant(value));

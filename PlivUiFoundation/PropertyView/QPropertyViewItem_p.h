@@ -15,6 +15,7 @@
 #include <QtCore/QVariant>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPropertyViewEditorFactory;
@@ -69,6 +70,10 @@ public:
 
     QString desc;
     QVariant heldValue;
+    // The fields edited while a mixed row of several objects holds its value: written into each
+    // object's own value, so that the objects keep their other fields.
+    using HeldFields = std::vector<std::pair<const QPropertyViewItemProperty*, QVariant>>;
+    HeldFields heldFields;
     QPointer<QWidget> editor;
     QPropertyViewEditorFactory* editorFactory = nullptr;
     QStringList values;

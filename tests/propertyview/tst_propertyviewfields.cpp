@@ -214,7 +214,9 @@ private slots:
     void live_data() { fields_data(); }
     void live();
     void selection_data() { fields_data(); }
-    void selection();
+    void selection() { checkSelection(false); }
+    void heldSelection_data() { fields_data(); }
+    void heldSelection() { checkSelection(true); }
     void badFieldValues_data();
     void badFieldValues();
     void fontFamily();
@@ -234,6 +236,8 @@ private slots:
 
 private:
     void fields_data();
+    // Edits field "field" of a selection whose objects differ in field "other" only.
+    void checkSelection(bool held);
 };
 
 void tst_PropertyViewFields::fields_data()
@@ -480,7 +484,7 @@ void tst_PropertyViewFields::live()
     QCOMPARE(view.stack.count(), 0);
 }
 
-void tst_PropertyViewFields::selection()
+void tst_PropertyViewFields::checkSelection(bool held)
 {
     const FieldCase c;
     QFETCH(int, other);
@@ -509,12 +513,25 @@ void tst_PropertyViewFields::selection()
     QVERIFY(!mixed->data().isValid());
 
     QSignalSpy edits(model, &QPropertyViewModel::valueChanged);
-    common->setEditorData(c.input);
+    if (held) {
+        // Held, the edit waits; written, it goes into each object's own value all the same.
+        setAutoUpdate(tree, false);
+        const QString before = propertyText(b, c.property);
+        common->setEditorData(c.input);
+        QCOMPARE(propertyText(b, c.property), before);
+        QCOMPARE(text(common->data()), text(c.input));
+        QVERIFY(mixed->isMixed());
+        edits.clear();
+        setAutoUpdate(tree, true);
+    } else {
+        common->setEditorData(c.input);
+    }
     QCOMPARE(propertyText(a, c.property), c.after);
     QCOMPARE(propertyText(b, c.property), afterOther);
     QCOMPARE(a.changes, 1);
     QCOMPARE(b.changes, 2);
-    QCOMPARE(edits.count(), 2);
+    // Held values are written without valueChanged, as updateDirty() writes them.
+    QCOMPARE(edits.count(), held ? 0 : 2);
     QVERIFY(mixed->isMixed());
     QVERIFY(!common->isMixed());
 }
@@ -678,6 +695,16 @@ void tst_PropertyViewFields::mixedFlagRow()
     QCOMPARE(b.changes, 1);
     QVERIFY(!top->isMixed());
     QCOMPARE(top->dataStr(), QStringLiteral("true"));
+
+    // Held, a click on a mixed flag keeps every object's other bits too.
+    QPropertyViewItem* bottom = model->item(model->index(3, 0, parent));
+    QVERIFY(bottom->isMixed());
+    setAutoUpdate(tree, false);
+    QVERIFY(bottom->click());
+    QCOMPARE(b.changes, 1);
+    setAutoUpdate(tree, true);
+    QCOMPARE(a.edges(), Part::Edges(Part::Left | Part::Top | Part::Bottom));
+    QCOMPARE(b.edges(), Part::Edges(Part::Left | Part::Top | Part::Bottom));
 }
 
 void tst_PropertyViewFields::switchGivesBackStatedRows()
