@@ -77,7 +77,7 @@ def test_filter_and_search(tree):
 
 def test_editing_features_and_attributes(tree):
     Feature = P.QPropertyViewModel.EditingFeature
-    tree.setEditingFeatures(P.QPropertyViewModel.EditingFeatures(Feature.CompoundRows | Feature.TypedEditors))
+    tree.setEditingFeatures(Feature.CompoundRows | Feature.TypedEditors)
     assert tree.editingFeatures() & Feature.TypedEditors
     assert not tree.editingFeatures() & Feature.FlagRows
     Decimals = P.QPropertyViewModel.Attribute.DecimalsAttribute
