@@ -77,10 +77,7 @@ def test_filter_and_search(tree):
 
 def test_editing_features_and_attributes(tree):
     Feature = P.QPropertyViewModel.EditingFeature
-    features = Feature.CompoundRows | Feature.TypedEditors
-    if API == 'pyqt5':
-        features = P.QPropertyViewModel.EditingFeatures(features)
-    tree.setEditingFeatures(features)
+    tree.setEditingFeatures(Feature.CompoundRows | Feature.TypedEditors)
     assert tree.editingFeatures() & Feature.TypedEditors
     assert not tree.editingFeatures() & Feature.FlagRows
     Decimals = P.QPropertyViewModel.Attribute.DecimalsAttribute
