@@ -6,6 +6,8 @@
 import gc
 import os
 
+import pytest
+
 from conftest import Shape, find_row
 from flavour import QtCore, QtGui, QtWidgets, sip, pliv_module as P
 
@@ -109,6 +111,10 @@ def test_deleted_and_collected_sources_leave_the_view_working(tree, qtbot):
     assert row.object() is None
     assert tree.setProperty(kept, 'kept.width', 4.0) and kept.width == 4.0
     tree.clear()
+    # A row the view deleted is reported as such, never used.
+    assert sip.isdeleted(row)
+    with pytest.raises(RuntimeError):
+        row.name()
 
 
 def test_parents_own_what_they_are_given(qtbot):
