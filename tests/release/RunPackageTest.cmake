@@ -96,7 +96,7 @@ if(PYTHON_PACKAGE)
     endif()
     run(dpkg-deb -x "${deb}" "${root}")
     run(dpkg-deb -f "${deb}" Depends)
-    set(depends "${run_output}")
+    string(STRIP "${run_output}" depends)
     string(REGEX MATCH "^PyQt[56]" pyqt "${PYTHON_MODULE}")
     string(TOLOWER "python3-${pyqt}" pyqtPackage)
     foreach(dependency IN ITEMS "${PLIV_RUNTIME_PACKAGE}" "${pyqtPackage}" "python3 (>=")
@@ -109,8 +109,16 @@ if(PYTHON_PACKAGE)
     if(EXISTS "${site}/${pyqt}/__init__.py")
         message(FATAL_ERROR "${PYTHON_PACKAGE} holds ${pyqt}/__init__.py, which hides Debian's ${pyqt}")
     endif()
+    # A file, not -c: the statements' separators would split a CMake argument.
+    file(WRITE "${WORK_DIR}/import.py"
+        "import importlib\n"
+        "widgets = importlib.import_module('${pyqt}.QtWidgets')\n"
+        "module = importlib.import_module('${PYTHON_MODULE}')\n"
+        "app = widgets.QApplication([])\n"
+        "tree = module.QPropertyViewTree()\n"
+        "print(module.__file__)\n")
     run("${CMAKE_COMMAND}" -E env "PYTHONPATH=${site}" "LD_LIBRARY_PATH=${libDir}" QT_QPA_PLATFORM=offscreen
-        /usr/bin/python3 -c "import ${PYTHON_MODULE} as m, sys; app = m.QPropertyViewTree and __import__('${pyqt}.QtWidgets', fromlist=['x']).QApplication([]); tree = m.QPropertyViewTree(); print(m.__file__)")
+        /usr/bin/python3 "${WORK_DIR}/import.py")
     if(NOT run_output MATCHES "${site}/${pyqt}/PlivUiFoundation")
         message(FATAL_ERROR "${PYTHON_MODULE} was not imported from the unpacked root:\n${run_output}")
     endif()
