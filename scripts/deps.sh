@@ -9,6 +9,8 @@ PLIV_DEBIAN_PACKAGES=(
     libgl-dev fonts-dejavu-core fonts-wqy-microhei libbenchmark-dev
     clang-14 libclang-rt-14-dev
     clang-format-14 doxygen reuse dpkg-dev file lintian abigail-tools
+    sip-tools python3-pyqtbuild pyqt5-dev pyqt6-dev python3-pyqt5 python3-pyqt6
+    python3-pytest python3-pytestqt
 )
 
 pliv_install_deps() {

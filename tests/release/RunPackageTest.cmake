@@ -5,6 +5,7 @@
 # holds and declares, then builds and runs the install consumers against that root alone;
 # nothing is installed into the machine.
 # Inputs (-D): BUILD_DIR (the packaged build) PACKAGE_DIR (its .deb files) WORK_DIR SOURCE_DIR
+#              PYTHON_PACKAGE PYTHON_MODULE (optional: the Python module's package, imported too)
 cmake_minimum_required(VERSION 3.16)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../RunChecked.cmake")
@@ -84,3 +85,42 @@ if(NOT run_output MATCHES "lib${PLIV_PACKAGE_NAME}\\.so\\.1 => ${libDir}/")
     message(FATAL_ERROR "the consumer did not load the unpacked library:\n${run_output}")
 endif()
 message(STATUS "the unpacked packages serve both consumers")
+
+# The Python module's package: it depends on the runtime package and PyQt, and the module
+# imports from the unpacked root with the unpacked library.
+if(PYTHON_PACKAGE)
+    file(GLOB deb "${PACKAGE_DIR}/${PYTHON_PACKAGE}_${PLIV_VERSION}_*.deb")
+    list(LENGTH deb count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "expected one ${PYTHON_PACKAGE} package in ${PACKAGE_DIR}, found: ${deb}")
+    endif()
+    run(dpkg-deb -x "${deb}" "${root}")
+    run(dpkg-deb -f "${deb}" Depends)
+    string(STRIP "${run_output}" depends)
+    string(REGEX MATCH "^PyQt[56]" pyqt "${PYTHON_MODULE}")
+    string(TOLOWER "python3-${pyqt}" pyqtPackage)
+    foreach(dependency IN ITEMS "${PLIV_RUNTIME_PACKAGE}" "${pyqtPackage}" "python3 (>=")
+        string(FIND "${depends}" "${dependency}" at)
+        if(at LESS 0)
+            message(FATAL_ERROR "${PYTHON_PACKAGE} does not depend on ${dependency}: ${depends}")
+        endif()
+    endforeach()
+    set(site "${usr}/lib/python3/dist-packages")
+    if(EXISTS "${site}/${pyqt}/__init__.py")
+        message(FATAL_ERROR "${PYTHON_PACKAGE} holds ${pyqt}/__init__.py, which hides Debian's ${pyqt}")
+    endif()
+    # A file, not -c: the statements' separators would split a CMake argument.
+    file(WRITE "${WORK_DIR}/import.py"
+        "import importlib\n"
+        "widgets = importlib.import_module('${pyqt}.QtWidgets')\n"
+        "module = importlib.import_module('${PYTHON_MODULE}')\n"
+        "app = widgets.QApplication([])\n"
+        "tree = module.QPropertyViewTree()\n"
+        "print(module.__file__)\n")
+    run("${CMAKE_COMMAND}" -E env "PYTHONPATH=${site}" "LD_LIBRARY_PATH=${libDir}" QT_QPA_PLATFORM=offscreen
+        /usr/bin/python3 "${WORK_DIR}/import.py")
+    if(NOT run_output MATCHES "${site}/${pyqt}/PlivUiFoundation")
+        message(FATAL_ERROR "${PYTHON_MODULE} was not imported from the unpacked root:\n${run_output}")
+    endif()
+    message(STATUS "${PYTHON_PACKAGE}: Depends: ${depends}; ${PYTHON_MODULE} imports from the unpacked root")
+endif()
