@@ -7,6 +7,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTreeFilter_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
@@ -21,7 +22,7 @@
 QPropertyViewTree::QPropertyViewTree(QWidget* parent)
     : QTreeView(parent)
     , propModel(new QPropertyViewModel)
-    , filterProxy(new QPropertyViewFilter(this))
+    , filterProxy(new QPropertyViewTreeFilter(this))
     , delegate(nullptr)
 {
     setObjectName(QStringLiteral("propertyView"));
