@@ -5,15 +5,21 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 
 bool QPropertyViewTreeFilter::hasChildren(const QModelIndex& parent) const
 {
-    auto* source = qobject_cast<QPropertyViewModel*>(sourceModel());
-    if (!source || !parent.isValid() || parent.model() != this || parent.column() != 0)
+    // Asked of every row a view lays out: only the tree's own model is answered here, which
+    // spares a cast per row.
+    QPropertyViewTree* tree = view();
+    const QPropertyViewModel* source = tree ? tree->propertyModel() : nullptr;
+    if (!source || !parent.isValid() || parent.column() != 0 || parent.model() != this)
         return QSortFilterProxyModel::hasChildren(parent);
     const QModelIndex sourceParent = mapToSource(parent);
-    QPropertyViewItem* item = sourceParent.isValid() ? source->item(sourceParent) : nullptr;
-    if (!item || source->numItemChildren(item, false) > 0)
+    if (sourceParent.model() != source)
+        return QSortFilterProxyModel::hasChildren(parent);
+    auto* item = static_cast<QPropertyViewItem*>(sourceParent.internalPointer());
+    if (source->numItemChildren(item, false) > 0)
         return QSortFilterProxyModel::hasChildren(parent);
     // Field rows show and hide with their parent: a shown parent shows every one of them.
     return QPropertyViewFields::count(source, item) > 0;
