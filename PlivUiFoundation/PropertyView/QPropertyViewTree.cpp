@@ -7,10 +7,10 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
-#include "PlivUiFoundation/PropertyView/QPropertyViewTreeFilter_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTreeFilter_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QCursor>
