@@ -425,9 +425,10 @@ int QPropertyViewFields::count(const QPropertyViewModel* model, const QPropertyV
 {
     if (!model)
         return 0;
-    const QPropertyViewModel::EditingFeatures features = QPropertyViewModelPrivate::get(model)->features;
-    if (!(features & (QPropertyViewModel::CompoundRows | QPropertyViewModel::FlagRows)))
+    const QPropertyViewModelPrivate* d = QPropertyViewModelPrivate::get(model);
+    if (!d->makesFieldRows())
         return 0;
+    const QPropertyViewModel::EditingFeatures features = d->features;
     const QPropertyViewItemProperty* property = item->propertyRecord;
     // A field row has none of its own, and an item given children keeps them as its rows.
     if (!property || property->field >= 0 || item->numChildren() > 0)

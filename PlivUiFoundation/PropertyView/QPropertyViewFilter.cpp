@@ -5,6 +5,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewAddressMap_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
@@ -194,7 +195,7 @@ bool QPropertyViewFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sou
     if (!item)
         return false;
     // Shown and hidden with their parent.
-    if (item->isFieldRow())
+    if (QPropertyViewItemPrivate::isField(item))
         return sourceParent.isValid() && filterAcceptsRow(sourceParent.row(), sourceParent.parent());
     const Match match = ensureMatch(item);
     return isPropertyItem(item) ? match.self : match.below;

@@ -319,7 +319,7 @@ QPropertyViewItemPrivate& QPropertyViewItem::rare() const
 void QPropertyViewItem::addChild(QPropertyViewItem* item)
 {
     // A field row belongs to the value it is part of.
-    if (!item || item->isFieldRow())
+    if (!item || QPropertyViewItemPrivate::isField(item))
         return;
     for (const QPropertyViewItem* p = this; p; p = p->parentItem) {
         if (p == item)
@@ -722,7 +722,7 @@ QVariant QPropertyViewItem::attribute(QPropertyViewModel::Attribute attribute) c
 
 bool QPropertyViewItem::isFieldRow() const
 {
-    return propertyRecord && propertyRecord->field >= 0;
+    return QPropertyViewItemPrivate::isField(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -761,7 +761,7 @@ bool QPropertyViewItem::showsObject(const QObject* object) const
 bool QPropertyViewItem::isMixed() const
 {
     // A field row of a row of several objects is mixed on its own.
-    if ((!severalObjects && !isFieldRow()) || dirty)
+    if ((!severalObjects && !QPropertyViewItemPrivate::isField(this)) || dirty)
         return false;
     bool mixed = false;
     shownValue(mixed);
@@ -782,7 +782,7 @@ QVariant QPropertyViewItem::data() const
 QVariant QPropertyViewItem::shownValue(bool& mixed) const
 {
     mixed = false;
-    if (isFieldRow())
+    if (QPropertyViewItemPrivate::isField(this))
         return QPropertyViewFields::value(this, mixed);
     if (dirty)
         return dirtyValue();
@@ -802,7 +802,7 @@ QVariant QPropertyViewItem::shownValue(bool& mixed) const
 
 QVariant QPropertyViewItem::tclData() const
 {
-    if (isFieldRow())
+    if (QPropertyViewItemPrivate::isField(this))
         return data();
     if (dirty)
         return dirtyValue();
@@ -826,7 +826,7 @@ QString QPropertyViewItem::initStr() const
 
 bool QPropertyViewItem::setData(const QVariant& value)
 {
-    if (isFieldRow())
+    if (QPropertyViewItemPrivate::isField(this))
         return QPropertyViewFields::setData(this, value);
     // A row of several objects has no value to hold or write when it is mixed.
     if (!editable || (severalObjects && !value.isValid()))
@@ -849,7 +849,7 @@ bool QPropertyViewItem::applyDirty()
 bool QPropertyViewItem::writeValue(const QVariant& value)
 {
     // A field is written into its parent's value, never to a property of its own name.
-    if (isFieldRow())
+    if (QPropertyViewItemPrivate::isField(this))
         return QPropertyViewFields::setData(this, value);
     if (!severalObjects)
         return obj && QUtil::setProperty(obj, itemName, value);
@@ -867,7 +867,7 @@ bool QPropertyViewItem::writeValue(const QVariant& value)
 void QPropertyViewItem::announceChange()
 {
     // A field's change is its parent's; a parent that takes no edits has none to tell.
-    if (isFieldRow()) {
+    if (QPropertyViewItemPrivate::isField(this)) {
         if (parentItem && parentItem->editable)
             parentItem->announceChange();
         return;
@@ -891,7 +891,7 @@ void QPropertyViewItem::announceChange()
 
 bool QPropertyViewItem::click()
 {
-    if (isFieldRow())
+    if (QPropertyViewItemPrivate::isField(this))
         return QPropertyViewFields::click(this);
     const QUtil::PropInfo* info = propInfo();
     if (!info || info->isEnumType() || info->typeName() != BoolTypeName || !info->isWritable())
@@ -977,7 +977,7 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
     QWidget* widget = nullptr;
     QPropertyViewItemPrivate& extra = rare();
     extra.factoryEditor = false;
-    if (isFieldRow())
+    if (QPropertyViewItemPrivate::isField(this))
         widget = QPropertyViewFields::createEditor(this, parent);
     if (QPropertyViewEditorFactory* factory = widget ? nullptr : editorFactoryFor()) {
         QPropertyViewMgr::instance()->setEditItem(this);
@@ -1006,7 +1006,7 @@ QWidget* QPropertyViewItem::createEditor(QWidget* parent)
     } else if (!widget) {
         widget = createDefaultEdit(parent, QPropertyViewItemPrivate::valueText(value));
     }
-    if (isFieldRow())
+    if (QPropertyViewItemPrivate::isField(this))
         QPropertyViewFields::adjustEditor(this, widget);
     extra.editor = widget;
     return widget;

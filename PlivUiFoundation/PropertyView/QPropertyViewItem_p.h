@@ -4,6 +4,7 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWITEM_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWITEM_P_H
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
 #include <QtCore/QAtomicInt>
@@ -104,6 +105,11 @@ public:
     static bool valueTextChanged(const QPropertyViewItem* item);
     /** Values of one plain type that are equal, and so are sure to have equal texts. */
     static bool plainEqual(const QVariant& a, const QVariant& b);
+    /** QPropertyViewItem::isFieldRow() without the call: asked on the model's hot paths. */
+    static bool isField(const QPropertyViewItem* item)
+    {
+        return item->propertyRecord && item->propertyRecord->field >= 0;
+    }
     /** \a item shows several objects (made by QPropertyViewModel::addObjects). */
     static bool isSelectionRow(const QPropertyViewItem* item);
     /** Hints that \a item is about to be read. */

@@ -343,7 +343,7 @@ int QPropertyViewModel::rowOf(const QPropertyViewItem* item) const
     const QPropertyViewItem* p = item->parent();
     if (!p)
         return -1;
-    if (listsAll(false) || item->isFieldRow())
+    if (listsAll(false) || QPropertyViewItemPrivate::isField(item))
         return item->row;
     const std::vector<QPropertyViewItem*>& list = p->visibleChildren();
     if (&list == &p->children())
@@ -370,7 +370,7 @@ int QPropertyViewModel::rowCount(const QModelIndex& parent) const
     if (!p)
         return 0;
     const int n = numItemChildren(p, false);
-    return n > 0 ? n : QPropertyViewFields::count(this, p);
+    return n > 0 || !d->makesFieldRows() ? n : QPropertyViewFields::count(this, p);
 }
 
 int QPropertyViewModel::columnCount(const QModelIndex&) const
@@ -482,7 +482,7 @@ QModelIndex QPropertyViewModel::indexFromItem(QPropertyViewItem* item, int colum
     if (!item || item == rootItem || column < 0 || column > 1 || item->model != this)
         return QModelIndex();
     // A field row shows with its parent, whatever its own mark.
-    if (!showHidden && item->isHidden() && !item->isFieldRow())
+    if (!showHidden && item->isHidden() && !QPropertyViewItemPrivate::isField(item))
         return QModelIndex();
     // Every item on the way up must have a row, and the way must end at our root.
     int row = -1;

@@ -104,6 +104,11 @@ public:
     ~QPropertyViewModelPrivate();
 
     static QPropertyViewModelPrivate* get(const QPropertyViewModel* model) { return model->d.get(); }
+    /** Whether the features give any row field rows: the test before QPropertyViewFields::count(). */
+    bool makesFieldRows() const
+    {
+        return features & (QPropertyViewModel::CompoundRows | QPropertyViewModel::FlagRows);
+    }
 
     void itemCreated(QPropertyViewItem* item);
     void itemDestroyed(QPropertyViewItem* item);

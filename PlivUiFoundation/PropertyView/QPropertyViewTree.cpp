@@ -10,6 +10,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewTreeFilter_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QCursor>
@@ -21,7 +22,7 @@
 QPropertyViewTree::QPropertyViewTree(QWidget* parent)
     : QTreeView(parent)
     , propModel(new QPropertyViewModel)
-    , filterProxy(new QPropertyViewFilter(this))
+    , filterProxy(new QPropertyViewTreeFilter(this))
     , delegate(nullptr)
 {
     setObjectName(QStringLiteral("propertyView"));
@@ -310,11 +311,12 @@ void QPropertyViewTree::setAllExpanded(QPropertyViewItem* item, bool expanded)
 
 void QPropertyViewTree::setExpandedBelow(QPropertyViewItem* item, bool expanded)
 {
+    const bool fieldRows = QPropertyViewModelPrivate::get(propModel)->makesFieldRows();
     for (QPropertyViewItem* child : propModel->itemChildren(item, false)) {
         // Leaves have nothing to expand (unless they show fields), and rows below a row the
         // filter hides have no index either.
         const bool hasChildren = propModel->numItemChildren(child, false) > 0;
-        if (!hasChildren && QPropertyViewFields::count(propModel, child) == 0)
+        if (!hasChildren && (!fieldRows || QPropertyViewFields::count(propModel, child) == 0))
             continue;
         const QModelIndex index = indexFromItem(child, 0, true);
         if (!index.isValid())

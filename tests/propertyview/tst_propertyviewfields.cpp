@@ -229,6 +229,8 @@ private slots:
     void lookupsNeverAnswerFieldRows();
     void filterAndSearch();
     void lazy();
+    void closedRowsInTree_data();
+    void closedRowsInTree();
     void attributesOfParent();
     void readOnlyParent();
     void englishNames();
@@ -869,6 +871,40 @@ void tst_PropertyViewFields::lazy()
     QCOMPARE(rect->numChildren(), 0);
     QCOMPARE(model.item(x), model.item(model.index(0, 0, rectIndex)));
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+void tst_PropertyViewFields::closedRowsInTree_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("unfiltered") << QString();
+    QTest::newRow("filtered") << QStringLiteral("o");
+}
+
+// The tree's filter answers for closed rows from their field records: its answer must be the
+// one its rows give once the row is opened, filtered or not.
+void tst_PropertyViewFields::closedRowsInTree()
+{
+    QFETCH(QString, filter);
+    Part part;
+    part.setObjectName(QStringLiteral("A"));
+    FieldTree view({&part});
+    view.tree.setFilter(filter);
+    QSortFilterProxyModel* proxy = view.tree.filterModel();
+    const QModelIndex object = proxy->index(0, 0, proxy->index(0, 0));
+    QVERIFY(proxy->rowCount(object) > 0);
+    int compound = 0;
+    for (int i = 0; i < proxy->rowCount(object); ++i) {
+        const QModelIndex row = proxy->index(i, 0, object);
+        const bool closed = proxy->hasChildren(row);
+        const QModelIndex value = row.sibling(i, 1);
+        QVERIFY(!proxy->hasChildren(value));
+        compound += closed ? 1 : 0;
+        QCOMPARE(closed, view.model()->rowCount(proxy->mapToSource(row)) > 0);
+        QCOMPARE(closed, proxy->rowCount(row) > 0);
+        for (int f = 0; f < proxy->rowCount(row); ++f)
+            QVERIFY(!proxy->hasChildren(proxy->index(f, 0, row)));
+    }
+    QVERIFY(compound > 0);
 }
 
 void tst_PropertyViewFields::attributesOfParent()
