@@ -9,6 +9,7 @@
 #include <QtCore/QXmlStreamWriter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace pliv {
 namespace XmlPropExchangeDocument {
@@ -328,10 +329,98 @@ QString positioned(const QXmlStreamReader& reader)
         .arg(reader.errorString());
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Qt 6's reader takes some names just past its limit as a name of one character, without an
+// error, where Qt 5's refuses every one of them; so names are measured before the reader runs.
+
+bool startsWith(const char* p, const char* end, const char* text)
+{
+    const size_t length = strlen(text);
+    return size_t(end - p) >= length && memcmp(p, text, length) == 0;
+}
+
+const char* skipPast(const char* p, const char* end, const char* text)
+{
+    const char* found = std::search(p, end, text, text + strlen(text));
+    return found == end ? end : found + strlen(text);
+}
+
+// The UTF-16 length of UTF-8 text, as the reader counts it.
+int utf16Length(const char* begin, const char* end)
+{
+    int length = 0;
+    for (const char* p = begin; p != end; ++p) {
+        const auto byte = uchar(*p);
+        if ((byte & 0xC0) != 0x80)
+            length += byte >= 0xF0 ? 2 : 1;
+    }
+    return length;
+}
+
+bool endsName(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/' || c == '>' || c == '=' || c == '"'
+           || c == '\'';
+}
+
+// The first element or attribute name longer than the reader takes, or null.
+const char* overlongName(const char* p, const char* end)
+{
+    while ((p = std::find(p, end, '<')) != end) {
+        ++p;
+        if (startsWith(p, end, "!--")) {
+            p = skipPast(p, end, "-->");
+        } else if (startsWith(p, end, "![CDATA[")) {
+            p = skipPast(p, end, "]]>");
+        } else if (p != end && (*p == '?' || *p == '!')) {
+            p = skipPast(p, end, ">");
+        } else {
+            while (p != end && *p != '>') {
+                if (*p == '"' || *p == '\'') {
+                    p = std::find(p + 1, end, *p);
+                    p = p == end ? end : p + 1;
+                } else if (endsName(*p)) {
+                    ++p;
+                } else {
+                    const char* name = p;
+                    p = std::find_if(p, end, endsName);
+                    if (utf16Length(name, p) > MaxNameLength)
+                        return name;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+QString overlongNameError(const QByteArray& xml, const char* name)
+{
+    const char* lineStart = xml.constData();
+    int line = 1;
+    for (const char* p = xml.constData(); p != name; ++p) {
+        if (*p == '\n') {
+            ++line;
+            lineStart = p + 1;
+        }
+    }
+    return QStringLiteral("line %1, column %2: a name is longer than %3 characters")
+        .arg(line)
+        .arg(utf16Length(lineStart, name) + 1)
+        .arg(MaxNameLength);
+}
+#endif
+
 } // namespace
 
 XmlPropExchangeNode::Ptr read(const QByteArray& xml, QString* error)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    if (const char* name = overlongName(xml.constData(), xml.constData() + xml.size())) {
+        if (error)
+            *error = overlongNameError(xml, name);
+        return nullptr;
+    }
+#endif
     QXmlStreamReader reader(xml);
     XmlPropExchangeNode::Ptr root = parse(reader);
     if (!root && error)

@@ -636,6 +636,17 @@ void tst_XmlPropExchange::malformed_data()
                                              << "";
     QTest::newRow("repeated attribute") << QByteArray("<PropExchange A=\"1\" A=\"2\"/>") << "line 1"
                                         << "";
+    // Every name past the reader's limit is refused, some lengths of them by Qt 6 only because
+    // the archive measures them itself.
+    for (const int length : {4097, 4098, 4099}) {
+        const QByteArray name(length, 'N');
+        QTest::addRow("element name of %d", length)
+            << QByteArray("<PropExchange>\n<" + name + "/></PropExchange>") << "line 2"
+            << "";
+        QTest::addRow("attribute name of %d", length)
+            << QByteArray("<PropExchange>\n<A " + name + "=\"1\"/></PropExchange>") << "line 2"
+            << "";
+    }
     // Two spellings of one name: the escape reads as the plain name.
     QTest::newRow("attribute repeated escaped") << QByteArray("<PropExchange B=\"0\" _x0041_=\"1\" A=\"2\"/>")
                                                 << "line 1"
