@@ -3,11 +3,25 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewColorType.h"
 
-#include "PlivUiFoundation/PropertyView/QPropertyViewNumberEdit_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewBuiltInType_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 #include "PlivUiFoundation/QWidget/QColorEdit.h"
 
 #include <QtGui/QColor>
+
+namespace {
+
+struct ColorEdit
+{
+    using Widget = QColorEdit;
+    static const char* changed() { return SIGNAL(colorChanged(const QColor&)); }
+    static QVariant read(const QColorEdit& edit) { return edit.colorName(); }
+    static void write(QColorEdit& edit, const QVariant& value) { edit.setColorName(value.toString()); }
+};
+
+using ColorType = QPropertyViewBuiltInType<ColorEdit>;
+
+} // namespace
 
 QPropertyViewEditorFactory* QPropertyViewColorType::getEditor() const
 {
@@ -16,7 +30,7 @@ QPropertyViewEditorFactory* QPropertyViewColorType::getEditor() const
 
 bool QPropertyViewColorType::setEditorData(QPropertyViewItem* item, const QVariant& value)
 {
-    return QPropertyViewNumberEdit::store(item, value);
+    return ColorType::store(item, value);
 }
 
 void QPropertyViewColorType::draw(QPropertyViewItem*, const QPropertyViewDelegate* delegate,
@@ -41,18 +55,15 @@ QWidget* QPropertyViewColorEditor::createEdit(QWidget* parent)
 
 void QPropertyViewColorEditor::connect(QWidget* editor, QObject* receiver, const char* member)
 {
-    if (auto* edit = qobject_cast<QColorEdit*>(editor))
-        QObject::connect(edit, SIGNAL(colorChanged(const QColor&)), receiver, member);
+    ColorType::connect(editor, receiver, member);
 }
 
 QVariant QPropertyViewColorEditor::getValue(QWidget* editor)
 {
-    auto* edit = qobject_cast<QColorEdit*>(editor);
-    return edit ? QVariant(edit->colorName()) : QVariant();
+    return ColorType::value(editor);
 }
 
 void QPropertyViewColorEditor::setValue(QWidget* editor, const QVariant& value)
 {
-    if (auto* edit = qobject_cast<QColorEdit*>(editor))
-        edit->setColorName(value.toString());
+    ColorType::setValue(editor, value);
 }

@@ -3,9 +3,16 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewIntegerType.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBuiltInType_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewNumberEdit_p.h"
 
 #include <QtWidgets/QSpinBox>
+
+namespace {
+
+using IntegerType = QPropertyViewBuiltInType<QPropertyViewNumberEdit::SpinBoxEdit<QSpinBox>>;
+
+} // namespace
 
 QPropertyViewEditorFactory* QPropertyViewIntegerType::getEditor() const
 {
@@ -14,7 +21,7 @@ QPropertyViewEditorFactory* QPropertyViewIntegerType::getEditor() const
 
 bool QPropertyViewIntegerType::setEditorData(QPropertyViewItem* item, const QVariant& value)
 {
-    return QPropertyViewNumberEdit::store(item, value);
+    return IntegerType::store(item, value);
 }
 
 void QPropertyViewIntegerType::draw(QPropertyViewItem* item, const QPropertyViewDelegate* delegate,
@@ -39,18 +46,15 @@ QWidget* QPropertyViewIntegerEditor::createEdit(QWidget* parent)
 
 void QPropertyViewIntegerEditor::connect(QWidget* editor, QObject* receiver, const char* member)
 {
-    if (auto* spinBox = qobject_cast<QSpinBox*>(editor))
-        QObject::connect(spinBox, SIGNAL(valueChanged(int)), receiver, member);
+    IntegerType::connect(editor, receiver, member);
 }
 
 QVariant QPropertyViewIntegerEditor::getValue(QWidget* editor)
 {
-    auto* spinBox = qobject_cast<QSpinBox*>(editor);
-    return spinBox ? QVariant(spinBox->value()) : QVariant();
+    return IntegerType::value(editor);
 }
 
 void QPropertyViewIntegerEditor::setValue(QWidget* editor, const QVariant& value)
 {
-    if (auto* spinBox = qobject_cast<QSpinBox*>(editor))
-        spinBox->setValue(value.toInt());
+    IntegerType::setValue(editor, value);
 }

@@ -13,6 +13,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
+#include "PlivUiFoundation/PropertyView/QUtil_p.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtCore/QMetaProperty>
@@ -933,22 +934,30 @@ void QPropertyViewModel::itemNames(const QPropertyViewItem* top, const QProperty
     }
 }
 
-bool QPropertyViewModel::getProperty(const QObject* obj, const QString& path, QVariant& value) const
+namespace {
+
+// The value of the row at path below obj's base item, hidden rows included, in form; false,
+// value untouched, when there is no such row.
+bool readRow(const QPropertyViewModel& model, const QObject* obj, const QString& path,
+             QUtil::Private::ValueForm form, QVariant& value)
 {
-    const QPropertyViewItem* it = propertyItem(obj, path, PathSeparator, true, true);
+    const QPropertyViewItem* it = model.propertyItem(obj, path, true);
     if (!it)
         return false;
-    value = it->data();
+    value = form == QUtil::Private::ValueForm::KeyText ? it->tclData() : it->data();
     return true;
+}
+
+} // namespace
+
+bool QPropertyViewModel::getProperty(const QObject* obj, const QString& path, QVariant& value) const
+{
+    return readRow(*this, obj, path, QUtil::Private::ValueForm::Plain, value);
 }
 
 bool QPropertyViewModel::getTclProperty(const QObject* obj, const QString& path, QVariant& value) const
 {
-    const QPropertyViewItem* it = propertyItem(obj, path, PathSeparator, true, true);
-    if (!it)
-        return false;
-    value = it->tclData();
-    return true;
+    return readRow(*this, obj, path, QUtil::Private::ValueForm::KeyText, value);
 }
 
 bool QPropertyViewModel::setProperty(QObject* obj, const QString& path, const QVariant& value)

@@ -8,8 +8,11 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+
+#include <utility>
 
 // What the integer and the real types and editors have in common.
 namespace QPropertyViewNumberEdit {
@@ -17,23 +20,51 @@ namespace QPropertyViewNumberEdit {
 // The most digits after the point that a real editor offers (QDoubleSpinBox's own limit).
 constexpr int MaximumDecimals = 323;
 
-inline bool toNumber(const QVariant& value, int& number)
+// The number a value converts to (0 when it is none; ok says which), chosen by the second
+// argument's type.
+inline int converted(const QVariant& value, int, bool* ok = nullptr)
+{
+    return value.toInt(ok);
+}
+
+inline double converted(const QVariant& value, double, bool* ok = nullptr)
+{
+    return value.toDouble(ok);
+}
+
+// Sets number to value's number when it is one.
+template <typename Number>
+bool toNumber(const QVariant& value, Number& number)
 {
     bool ok = false;
-    const int converted = value.toInt(&ok);
+    const Number result = converted(value, Number(), &ok);
     if (ok)
-        number = converted;
+        number = result;
     return ok;
 }
 
-inline bool toNumber(const QVariant& value, double& number)
+// The spin boxes' change signals.
+inline const char* valueChanged(int)
 {
-    bool ok = false;
-    const double converted = value.toDouble(&ok);
-    if (ok)
-        number = converted;
-    return ok;
+    return SIGNAL(valueChanged(int));
 }
+
+inline const char* valueChanged(double)
+{
+    return SIGNAL(valueChanged(double));
+}
+
+// The editor of a number type, for QPropertyViewBuiltInType: a spin box.
+template <typename SpinBox>
+struct SpinBoxEdit
+{
+    using Widget = SpinBox;
+    using Number = decltype(std::declval<const SpinBox&>().value());
+
+    static const char* changed() { return valueChanged(Number()); }
+    static QVariant read(const SpinBox& spinBox) { return spinBox.value(); }
+    static void write(SpinBox& spinBox, const QVariant& value) { spinBox.setValue(converted(value, Number())); }
+};
 
 // The attribute that holds for item, read as a number; false when there is none or it is not one.
 template <typename Number>
@@ -92,11 +123,6 @@ inline void drawAsText(const QPropertyViewItem* item, const QPropertyViewDelegat
 {
     if (delegate)
         delegate->drawString(painter, option, shownText(item, value, real), index, state);
-}
-
-inline bool store(QPropertyViewItem* item, const QVariant& value)
-{
-    return item && item->setData(value);
 }
 
 } // namespace QPropertyViewNumberEdit

@@ -3,11 +3,14 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewRealType.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewBuiltInType_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewNumberEdit_p.h"
 
 #include <QtWidgets/QDoubleSpinBox>
 
 namespace {
+
+using RealType = QPropertyViewBuiltInType<QPropertyViewNumberEdit::SpinBoxEdit<QDoubleSpinBox>>;
 
 const int Decimals = 6;
 
@@ -29,7 +32,7 @@ QPropertyViewEditorFactory* QPropertyViewRealType::getEditor() const
 
 bool QPropertyViewRealType::setEditorData(QPropertyViewItem* item, const QVariant& value)
 {
-    return QPropertyViewNumberEdit::store(item, value);
+    return RealType::store(item, value);
 }
 
 void QPropertyViewRealType::draw(QPropertyViewItem* item, const QPropertyViewDelegate* delegate,
@@ -68,18 +71,15 @@ QWidget* QPropertyViewRealEditor::createEdit(QWidget* parent)
 
 void QPropertyViewRealEditor::connect(QWidget* editor, QObject* receiver, const char* member)
 {
-    if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
-        QObject::connect(spinBox, SIGNAL(valueChanged(double)), receiver, member);
+    RealType::connect(editor, receiver, member);
 }
 
 QVariant QPropertyViewRealEditor::getValue(QWidget* editor)
 {
-    auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor);
-    return spinBox ? QVariant(spinBox->value()) : QVariant();
+    return RealType::value(editor);
 }
 
 void QPropertyViewRealEditor::setValue(QWidget* editor, const QVariant& value)
 {
-    if (auto* spinBox = qobject_cast<QDoubleSpinBox*>(editor))
-        spinBox->setValue(value.toDouble());
+    RealType::setValue(editor, value);
 }

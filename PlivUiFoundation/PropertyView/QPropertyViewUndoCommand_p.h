@@ -4,7 +4,7 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWUNDOCOMMAND_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWUNDOCOMMAND_P_H
 
-#include "PlivUiFoundation/QPropertyUndoCommand_p.h"
+#include "PlivUiFoundation/Undo/QPropertyUndoCommand_p.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>

@@ -4,7 +4,7 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWUNDORECORDER_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWUNDORECORDER_P_H
 
-#include "PlivUiFoundation/QPropertyUndoRecorder_p.h"
+#include "PlivUiFoundation/Undo/QPropertyUndoRecorder_p.h"
 
 #include <QtCore/QList>
 

@@ -191,6 +191,17 @@ bool findProperty(const QObject* obj, const QString& name, QMetaProperty& proper
     return true;
 }
 
+bool readProperty(const QObject* obj, const QString& name, ValueForm form, QVariant& value)
+{
+    QMetaProperty property;
+    if (!findProperty(obj, name, property))
+        return false;
+    value = pliv::QtCompat::readProperty(property, obj);
+    if (form == ValueForm::KeyText && property.isEnumType())
+        value = keyTextOfProperty(property, value.toInt());
+    return true;
+}
+
 } // namespace Private
 
 // --- Access by property index ---------------------------------------------------------------
@@ -394,22 +405,12 @@ bool getPropInfo(const QObject* obj, const QString& name, PropInfo* info)
 
 bool getProperty(const QObject* obj, const QString& name, QVariant& value)
 {
-    QMetaProperty property;
-    if (!Private::findProperty(obj, name, property))
-        return false;
-    value = pliv::QtCompat::readProperty(property, obj);
-    return true;
+    return Private::readProperty(obj, name, Private::ValueForm::Plain, value);
 }
 
 bool getTclProperty(const QObject* obj, const QString& name, QVariant& value)
 {
-    QMetaProperty property;
-    if (!Private::findProperty(obj, name, property))
-        return false;
-    value = pliv::QtCompat::readProperty(property, obj);
-    if (property.isEnumType())
-        value = keyTextOfProperty(property, value.toInt());
-    return true;
+    return Private::readProperty(obj, name, Private::ValueForm::KeyText, value);
 }
 
 // --- Enumeration and flag text --------------------------------------------------------------

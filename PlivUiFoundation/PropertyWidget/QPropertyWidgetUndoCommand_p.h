@@ -4,7 +4,7 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETUNDOCOMMAND_P_H
 #define PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETUNDOCOMMAND_P_H
 
-#include "PlivUiFoundation/QPropertyUndoCommand_p.h"
+#include "PlivUiFoundation/Undo/QPropertyUndoCommand_p.h"
 
 class QPropertyWidgetItem;
 

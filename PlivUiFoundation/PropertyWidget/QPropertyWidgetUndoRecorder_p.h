@@ -4,7 +4,7 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETUNDORECORDER_P_H
 #define PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETUNDORECORDER_P_H
 
-#include "PlivUiFoundation/QPropertyUndoRecorder_p.h"
+#include "PlivUiFoundation/Undo/QPropertyUndoRecorder_p.h"
 
 // Records the value changes made through a grid view: an item's one value.
 class QPropertyWidgetUndoRecorder : public QPropertyUndoRecorder

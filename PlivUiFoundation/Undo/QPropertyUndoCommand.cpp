@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "PlivUiFoundation/QPropertyUndoCommand_p.h"
+#include "PlivUiFoundation/Undo/QPropertyUndoCommand_p.h"
 
 #include "PlivUiFoundation/LibraryTranslate_p.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
 // SPDX-License-Identifier: BSD-3-Clause
 
-#include "PlivUiFoundation/QPropertyUndoRecorder_p.h"
+#include "PlivUiFoundation/Undo/QPropertyUndoRecorder_p.h"
 
-#include "PlivUiFoundation/QPropertyUndoCommand_p.h"
+#include "PlivUiFoundation/Undo/QPropertyUndoCommand_p.h"
 
 namespace {
 

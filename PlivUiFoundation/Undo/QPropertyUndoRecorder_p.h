@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 PlivUiFoundation authors
 // SPDX-License-Identifier: BSD-3-Clause
 
-#ifndef PLIVUIFOUNDATION_QPROPERTYUNDORECORDER_P_H
-#define PLIVUIFOUNDATION_QPROPERTYUNDORECORDER_P_H
+#ifndef PLIVUIFOUNDATION_UNDO_QPROPERTYUNDORECORDER_P_H
+#define PLIVUIFOUNDATION_UNDO_QPROPERTYUNDORECORDER_P_H
 
 #include <QtCore/QMetaMethod>
 #include <QtCore/QObject>
@@ -115,4 +115,4 @@ private:
     int m_changing = 0; // Change objects alive: the value changes they see are theirs
 };
 
-#endif // PLIVUIFOUNDATION_QPROPERTYUNDORECORDER_P_H
+#endif // PLIVUIFOUNDATION_UNDO_QPROPERTYUNDORECORDER_P_H
