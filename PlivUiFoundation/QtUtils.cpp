@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/QtUtils.h"
 
+#include "PlivUiFoundation/LibraryTranslate_p.h"
 #include "PlivUiFoundation/Platform/StringUtil.h"
 #include "PlivUiFoundation/QtCompat_p.h"
 
@@ -68,13 +69,23 @@ const std::vector<ColorInfo>& GetBuiltInColors()
     return colors;
 }
 
-QString GetColorName(const QColor& color)
+namespace {
+
+const ColorInfo* builtInColor(const QColor& color)
 {
     for (const ColorInfo& info : GetBuiltInColors()) {
         if (info.color == color)
-            return QString::fromWCharArray(info.name);
+            return &info;
     }
-    return ColorToString(color);
+    return nullptr;
+}
+
+} // namespace
+
+QString GetColorName(const QColor& color)
+{
+    const ColorInfo* info = builtInColor(color);
+    return info ? QString::fromWCharArray(info->name) : ColorToString(color);
 }
 
 QIcon CreateColorIcon(QColor color, QSize size)
@@ -99,7 +110,9 @@ void PaintColor(QPainter* painter, const QRect& rect, const QColor& color)
     if (!painter || !painter->isActive())
         return;
     const int h = rect.height();
-    const QString name = GetColorName(color);
+    // Painted names are display texts, as the colour combo box's entries are.
+    const ColorInfo* info = builtInColor(color);
+    const QString name = info ? PlivUiFoundation::translate(info->name) : ColorToString(color);
 
     QRect swatch(rect.left() + 3, rect.top() + 3, h - 6, h - 6);
     painter->drawRect(swatch);

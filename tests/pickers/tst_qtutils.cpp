@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/QtUtils.h"
 
+#include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
@@ -53,6 +54,7 @@ private slots:
     void emptyColorIcon();
     void paintColor_data();
     void paintColor();
+    void paintColorTranslated();
     void addAndFindAction();
     void createObject_data();
     void createObject();
@@ -247,6 +249,31 @@ void tst_QtUtils::paintColor()
     }
     QVERIFY(!textLeftOfName);
     QVERIFY(textPainted);
+}
+
+// A built-in colour's painted name goes through the translation; its name as text does not.
+void tst_QtUtils::paintColorTranslated()
+{
+    QTranslator english;
+    QVERIFY(english.load(QLocale(QLocale::English), "PlivUiFoundation", "_", ":/i18n"));
+    QCoreApplication::installTranslator(&english);
+    const auto painted = [](const QColor& color, const QString* text) {
+        QImage image(120, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        if (text)
+            painter.drawText(QRect(20, 0, 97, 20), 0, *text);
+        else
+            pliv::QtUtils::PaintColor(&painter, QRect(0, 0, 120, 20), color);
+        painter.end();
+        return image.copy(20, 0, 97, 20);
+    };
+    const QString white = QStringLiteral("White");
+    const QImage shown = painted(Qt::white, nullptr);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(shown, painted(Qt::white, &white));
+    QCOMPARE(pliv::QtUtils::GetColorName(Qt::white), QString::fromWCharArray(L"白"));
 }
 
 void tst_QtUtils::addAndFindAction()
