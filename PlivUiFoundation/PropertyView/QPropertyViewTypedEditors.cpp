@@ -67,7 +67,7 @@ QWidget* createDateTimeEdit(int type, const QVariant& value, QWidget* parent)
     edit->setDisplayFormat(DateFormat + QLatin1Char(' ') + TimeFormat);
     edit->setMinimumDate(FirstDate);
     const QDateTime dateTime = value.toDateTime();
-    // The edit holds its values in one time spec, which the value keeps.
+    // The edit holds its values as local time, UTC or an offset; it keeps the value's choice.
     if (dateTime.isValid())
         edit->setTimeSpec(dateTime.timeSpec());
     edit->setDateTime(dateTime);
