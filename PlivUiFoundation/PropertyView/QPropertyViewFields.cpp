@@ -32,7 +32,7 @@ enum Kind {
     Policy
 };
 
-struct FieldSpec
+struct FieldInfo
 {
     const char* name;
     const wchar_t* title;
@@ -44,30 +44,30 @@ const wchar_t* const TitleY = L"Y 坐标";
 const wchar_t* const TitleWidth = L"宽度";
 const wchar_t* const TitleHeight = L"高度";
 
-const FieldSpec PointFields[] = {{"x", TitleX, Integer}, {"y", TitleY, Integer}};
-const FieldSpec PointFFields[] = {{"x", TitleX, Real}, {"y", TitleY, Real}};
-const FieldSpec SizeFields[] = {{"width", TitleWidth, Integer}, {"height", TitleHeight, Integer}};
-const FieldSpec SizeFFields[] = {{"width", TitleWidth, Real}, {"height", TitleHeight, Real}};
-const FieldSpec RectFields[] = {
+const FieldInfo PointFields[] = {{"x", TitleX, Integer}, {"y", TitleY, Integer}};
+const FieldInfo PointFFields[] = {{"x", TitleX, Real}, {"y", TitleY, Real}};
+const FieldInfo SizeFields[] = {{"width", TitleWidth, Integer}, {"height", TitleHeight, Integer}};
+const FieldInfo SizeFFields[] = {{"width", TitleWidth, Real}, {"height", TitleHeight, Real}};
+const FieldInfo RectFields[] = {
     {"x", TitleX, Integer}, {"y", TitleY, Integer}, {"width", TitleWidth, Integer}, {"height", TitleHeight, Integer}};
-const FieldSpec RectFFields[] = {
+const FieldInfo RectFFields[] = {
     {"x", TitleX, Real}, {"y", TitleY, Real}, {"width", TitleWidth, Real}, {"height", TitleHeight, Real}};
-const FieldSpec FontFields[] = {{"family", L"字体族", Text}, {"pointSize", L"字号", Real}, {"bold", L"粗体", Bool}, {"italic", L"斜体", Bool}, {"underline", L"下划线", Bool}, {"strikeOut", L"删除线", Bool}};
-const FieldSpec PolicyFields[] = {{"horizontalPolicy", L"水平策略", Policy},
+const FieldInfo FontFields[] = {{"family", L"字体族", Text}, {"pointSize", L"字号", Real}, {"bold", L"粗体", Bool}, {"italic", L"斜体", Bool}, {"underline", L"下划线", Bool}, {"strikeOut", L"删除线", Bool}};
+const FieldInfo PolicyFields[] = {{"horizontalPolicy", L"水平策略", Policy},
                                   {"verticalPolicy", L"垂直策略", Policy},
                                   {"horizontalStretch", L"水平伸展", Integer},
                                   {"verticalStretch", L"垂直伸展", Integer}};
-const FieldSpec ColorFields[] = {
+const FieldInfo ColorFields[] = {
     {"red", L"红", Integer}, {"green", L"绿", Integer}, {"blue", L"蓝", Integer}, {"alpha", L"不透明度", Integer}};
 
 struct FieldTable
 {
-    const FieldSpec* fields = nullptr;
+    const FieldInfo* fields = nullptr;
     int size = 0;
 };
 
 template <size_t N>
-FieldTable table(const FieldSpec (&fields)[N])
+FieldTable table(const FieldInfo (&fields)[N])
 {
     return FieldTable{fields, int(N)};
 }
