@@ -725,6 +725,21 @@ bool QPropertyViewItem::isFieldRow() const
     return QPropertyViewItemPrivate::isField(this);
 }
 
+bool QPropertyViewItem::isResettable() const
+{
+    return false; // TODO
+}
+
+bool QPropertyViewItem::reset()
+{
+    return false; // TODO
+}
+
+bool QPropertyViewItem::isModified() const
+{
+    return false; // TODO
+}
+
 // ---------------------------------------------------------------------------------------------
 // Value and type
 

@@ -202,6 +202,23 @@ public:
     QVariant attribute(QPropertyViewModel::Attribute attribute) const;
     /** Whether this row shows one field of its parent's value, or one of its flags. */
     bool isFieldRow() const;
+    /**
+     * Whether every live object of the row can reset its property
+     * (QMetaProperty::isResettable()); a field row answers for its parent.
+     */
+    bool isResettable() const;
+    /**
+     * Resets the property of every live object and answers whether all of them did. A field
+     * row resets its parent. The held value of the row is dropped, also while auto update is
+     * off; valueChanged() is emitted per object, and a tree with an undo stack records one
+     * command from the old values to the values after the reset.
+     */
+    bool reset();
+    /**
+     * Whether the shown value differs from initValue(), the value the row had when it was
+     * made; the comparison that the tree's "Print Changed" makes.
+     */
+    bool isModified() const;
 
     // Value and type
     /** The held value when dirty, else the object's property value; invalid without object. */

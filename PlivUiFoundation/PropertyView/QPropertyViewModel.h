@@ -62,7 +62,18 @@ public:
         /// Typed text is checked as the row's type before it is written.
         CheckedText = 0x8,
         /// Every feature; later versions add theirs to it.
-        AllEditingFeatures = 0xf
+        AllEditingFeatures = 0x7f,
+        /// Enter opens the current value's editor, typing opens it with the typed text, Space
+        /// toggles; in an editor Tab and Backtab move to the next or previous editable value,
+        /// Escape gives back the value from before the editor opened; the paste key pastes the
+        /// clipboard's text into the selected values.
+        KeyboardEditing = 0x10,
+        /// Rows whose objects can reset the property (QPropertyViewItem::isResettable()) show
+        /// a reset button in their value cell while current or under the mouse.
+        ResetButtons = 0x20,
+        /// The names of rows whose values were changed (QPropertyViewItem::isModified()) are
+        /// painted bold.
+        ModifiedMarks = 0x40
     };
     /// A combination of EditingFeature values.
     Q_DECLARE_FLAGS(EditingFeatures, EditingFeature)

@@ -81,6 +81,26 @@ QUndoStack* QPropertyWidget::undoStack() const
     return m_view->undoStack();
 }
 
+void QPropertyWidget::setKeyboardEditing(bool on)
+{
+    m_view->setKeyboardEditing(on);
+}
+
+bool QPropertyWidget::isKeyboardEditing() const
+{
+    return m_view->isKeyboardEditing();
+}
+
+void QPropertyWidget::setModifiedMarks(bool on)
+{
+    m_view->setModifiedMarks(on);
+}
+
+bool QPropertyWidget::hasModifiedMarks() const
+{
+    return m_view->hasModifiedMarks();
+}
+
 void QPropertyWidget::onCurrentRowChanged(const QModelIndex& current, const QModelIndex&)
 {
     const QPropertyWidgetItem* item = m_view->getModelItem(current);

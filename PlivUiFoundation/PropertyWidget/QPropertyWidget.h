@@ -41,6 +41,14 @@ public:
     void setUndoStack(QUndoStack* stack);
     /// See QPropertyWidgetView::undoStack().
     QUndoStack* undoStack() const;
+    /// See QPropertyWidgetView::setKeyboardEditing().
+    void setKeyboardEditing(bool on);
+    /// See QPropertyWidgetView::isKeyboardEditing().
+    bool isKeyboardEditing() const;
+    /// See QPropertyWidgetView::setModifiedMarks().
+    void setModifiedMarks(bool on);
+    /// See QPropertyWidgetView::hasModifiedMarks().
+    bool hasModifiedMarks() const;
 
 Q_SIGNALS:
     /// Re-emits the view's valueChanged.

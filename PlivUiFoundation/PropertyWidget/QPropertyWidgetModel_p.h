@@ -55,6 +55,11 @@ private:
 
     QPropertyWidgetView* view;
     QPropertyWidgetItem* rootItem;
+
+public:
+    // The view's switches live here: the view's own layout is fixed.
+    bool keyboardEditing = false;
+    bool modifiedMarks = false;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETMODEL_P_H

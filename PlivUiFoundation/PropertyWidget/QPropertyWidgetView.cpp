@@ -43,6 +43,26 @@ QUndoStack* QPropertyWidgetView::undoStack() const
     return QPropertyUndoRecorder::stackOf(m_undo.get());
 }
 
+void QPropertyWidgetView::setKeyboardEditing(bool on)
+{
+    m_model->keyboardEditing = on;
+}
+
+bool QPropertyWidgetView::isKeyboardEditing() const
+{
+    return m_model->keyboardEditing;
+}
+
+void QPropertyWidgetView::setModifiedMarks(bool on)
+{
+    m_model->modifiedMarks = on;
+}
+
+bool QPropertyWidgetView::hasModifiedMarks() const
+{
+    return m_model->modifiedMarks;
+}
+
 QPropertyWidgetItem* QPropertyWidgetView::addCategory(const QString& caption, QPropertyWidgetItem* item)
 {
     return m_model->addCategory(caption, item);

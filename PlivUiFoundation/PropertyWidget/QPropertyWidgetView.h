@@ -58,6 +58,19 @@ public:
     /// The stack set with setUndoStack(), or null.
     QUndoStack* undoStack() const;
 
+    /// Lets the keyboard edit values, off by default: Enter opens the current value's editor,
+    /// typing opens it with the typed text, Space toggles a bool; in an editor Enter commits,
+    /// Tab and Backtab commit and move to the next or previous editable value, and Escape gives
+    /// back the value from before the editor opened.
+    void setKeyboardEditing(bool on);
+    /// Whether the keyboard edits values. \sa setKeyboardEditing()
+    bool isKeyboardEditing() const;
+    /// Paints the captions of items bold whose values differ from the values they had when the
+    /// sheet was built or loaded; off by default.
+    void setModifiedMarks(bool on);
+    /// Whether modified values are marked. \sa setModifiedMarks()
+    bool hasModifiedMarks() const;
+
 Q_SIGNALS:
     /// Emitted by an item whose value changed.
     void valueChanged(QPropertyWidgetItem* pItem, const QVariant& value);
