@@ -15,6 +15,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
@@ -37,6 +38,8 @@ GalleryWindow::GalleryWindow(const QString& valuesFile, QWidget* parent)
     , m_propertyView(new PropertyViewPage)
     , m_sheet(new SheetPage(valuesFile))
     , m_pickers(new PickersPage)
+    , m_lightStyle(QApplication::style()->objectName())
+    , m_lightPalette(QApplication::palette())
 {
     setWindowTitle(QStringLiteral("PlivUiFoundation Gallery"));
     setWindowIcon(QIcon(QStringLiteral(":/images/gallery.png")));
@@ -113,6 +116,11 @@ QWidget* GalleryWindow::makeBody()
     tools->addAction(m_redoAction);
     tools->addSeparator();
     tools->addAction(showHistory);
+
+    m_darkAction = tools->addAction(QStringLiteral("Dark"));
+    m_darkAction->setCheckable(true);
+    m_darkAction->setToolTip(QStringLiteral("Show the gallery in a dark palette"));
+    connect(m_darkAction, &QAction::toggled, this, &GalleryWindow::setDark);
     return body;
 }
 
@@ -132,6 +140,57 @@ void GalleryWindow::setLanguage(Language language)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette palette;
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    const QColor disabledText(127, 127, 127);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::BrightText, Qt::red);
+    palette.setColor(QPalette::Light, QColor(80, 80, 80));
+    palette.setColor(QPalette::Midlight, QColor(66, 66, 66));
+    palette.setColor(QPalette::Mid, QColor(40, 40, 40));
+    palette.setColor(QPalette::Dark, QColor(25, 25, 25));
+    palette.setColor(QPalette::Shadow, QColor(20, 20, 20));
+    palette.setColor(QPalette::Link, QColor(42, 130, 218));
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, disabledText);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    return palette;
+}
+
+} // namespace
+
+void GalleryWindow::setDark(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    QSignalBlocker blocker(m_darkAction);
+    m_darkAction->setChecked(dark);
+    // A style sheet keeps the palettes the widgets below it had when they were polished:
+    // lifted while the palette changes, it polishes them again with the new one.
+    const QString sheet = styleSheet();
+    setStyleSheet(QString());
+    // Fusion paints with the palette alone; the platform's own style may not.
+    QApplication::setStyle(dark ? QStringLiteral("Fusion") : m_lightStyle);
+    QApplication::setPalette(dark ? darkPalette() : m_lightPalette);
+    setStyleSheet(sheet);
+}
+
 bool GalleryWindow::saveScreenshots(const QString& dir)
 {
     if (!QDir().mkpath(dir))
@@ -145,6 +204,12 @@ bool GalleryWindow::saveScreenshots(const QString& dir)
         ok = grab().save(file, "PNG") && ok;
     }
     m_pages->setCurrentIndex(0);
+    QApplication::processEvents();
+    const bool wasDark = m_dark;
+    setDark(true);
+    QApplication::processEvents();
+    ok = grab().save(QDir(dir).filePath(QStringLiteral("property-view-dark.png")), "PNG") && ok;
+    setDark(wasDark);
     QApplication::processEvents();
     return EditingPictures::save(*m_propertyView, dir) && ok;
 }

@@ -5,6 +5,7 @@
 #define GALLERY_GALLERYWINDOW_H
 
 #include <QtCore/QTranslator>
+#include <QtGui/QPalette>
 #include <QtWidgets/QWidget>
 
 #include <QUndoStack>
@@ -37,6 +38,12 @@ public:
     void setLanguage(Language language);
     Language language() const { return m_language; }
 
+    // Switches the whole application to a dark Fusion palette, or back to the style and
+    // palette it started with.
+    void setDark(bool dark);
+    bool isDark() const { return m_dark; }
+    QAction* darkAction() const { return m_darkAction; }
+
     QTabWidget* pages() const { return m_pages; }
     PropertyViewPage* propertyViewPage() const { return m_propertyView; }
     SheetPage* sheetPage() const { return m_sheet; }
@@ -47,8 +54,9 @@ public:
     // Hidden until shown from the tool bar.
     QDockWidget* historyDock() const { return m_historyDock; }
 
-    // Writes one PNG per page into dir, named after the pages, and the property view's
-    // editing-<feature>.png (EditingPictures); false when one could not be written.
+    // Writes one PNG per page into dir, named after the pages, the property view in the dark
+    // palette (property-view-dark.png) and the property view's editing-<feature>.png
+    // (EditingPictures); false when one could not be written.
     bool saveScreenshots(const QString& dir);
 
 protected:
@@ -67,9 +75,13 @@ private:
     PickersPage* m_pickers;
     QAction* m_undoAction;
     QAction* m_redoAction;
+    QAction* m_darkAction;
     QDockWidget* m_historyDock;
     QTranslator m_translator;
     Language m_language = Chinese;
+    bool m_dark = false;
+    QString m_lightStyle;
+    QPalette m_lightPalette;
 };
 
 #endif // GALLERY_GALLERYWINDOW_H

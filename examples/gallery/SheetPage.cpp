@@ -63,6 +63,8 @@ SheetPage::SheetPage(const QString& valuesFile, QWidget* parent)
     layout->addLayout(bottom);
 
     QPropertyWidgetView* view = m_sheet->view();
+    view->setKeyboardEditing(true);
+    view->setModifiedMarks(true);
     // Loading sets values too; only the user's edits are saved.
     connect(view, &QPropertyWidgetView::valueChanged, this, [this] {
         if (!m_loading)

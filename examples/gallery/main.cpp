@@ -5,7 +5,8 @@
 //
 //   gallery [--language zh|en] [--data-dir DIR] [--screenshot DIR]
 //
-// --screenshot writes one PNG per page, and one per editing feature of the property view
+// --screenshot writes one PNG per page, one of the property view in the dark palette, and one
+// per editing feature of the property view
 // (editing-<feature>.png), into DIR and exits (with the offscreen platform when
 // there is no display). Without --data-dir, the property sheet keeps its values in the
 // application data folder; screenshots use a fresh temporary folder instead.

@@ -43,6 +43,7 @@ private slots:
     void sheetValuesSurviveARestart();
     void unreadableValuesFileIsKept();
     void languageSwitch();
+    void darkToggle();
     void screenshots();
     void editingPicturesLeaveThePageAsItWas();
 };
@@ -277,6 +278,29 @@ void tst_Gallery::languageSwitch()
     QCOMPARE(weightText(), QStringLiteral("0.35毫米"));
 }
 
+void tst_Gallery::darkToggle()
+{
+    QTemporaryDir dir;
+    const QPalette light = QApplication::palette();
+    {
+        GalleryWindow window(dir.filePath(QStringLiteral("values.xml")));
+        QVERIFY(window.sheetPage()->sheet()->view()->isKeyboardEditing());
+        QVERIFY(window.sheetPage()->sheet()->view()->hasModifiedMarks());
+        window.darkAction()->trigger();
+        QVERIFY(window.isDark());
+        // Dark: light text on a dark base, in every widget of the window.
+        const QPalette shown = window.propertyViewPage()->tree()->palette();
+        QVERIFY(shown.color(QPalette::Base).lightness() < 64);
+        QVERIFY(shown.color(QPalette::Text).lightness() > 192);
+        window.darkAction()->trigger();
+        QVERIFY(!window.isDark());
+        QCOMPARE(window.propertyViewPage()->tree()->palette().color(QPalette::Base), light.color(QPalette::Base));
+        window.setDark(true);
+    }
+    // The window leaves the application dark when it is destroyed dark: a host's choice.
+    QApplication::setPalette(light);
+}
+
 void tst_Gallery::screenshots()
 {
     QTemporaryDir dir;
@@ -286,7 +310,7 @@ void tst_Gallery::screenshots()
     QVERIFY(gallery.waitForFinished(120000));
     QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
     QCOMPARE(gallery.exitCode(), 0);
-    for (const char* page : {"property-view", "property-sheet", "pickers"}) {
+    for (const char* page : {"property-view", "property-view-dark", "property-sheet", "pickers"}) {
         const QImage shot(dir.filePath(QString::fromLatin1(page) + QStringLiteral(".png")));
         QVERIFY2(!shot.isNull(), page);
         QVERIFY(shot.width() >= 640 && shot.height() >= 400);
