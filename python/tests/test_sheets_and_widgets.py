@@ -133,3 +133,14 @@ def test_parents_own_what_they_are_given(qtbot):
     assert not sip.isdeleted(child)
     sip.delete(window)
     assert sip.isdeleted(child) and sip.isdeleted(category)
+
+
+def test_grid_switches_are_forwarded(qtbot):
+    grid = P.QPropertyWidget()
+    qtbot.addWidget(grid)
+    assert not grid.isKeyboardEditing() and not grid.hasModifiedMarks()
+    grid.setKeyboardEditing(True)
+    grid.setModifiedMarks(True)
+    assert grid.view().isKeyboardEditing() and grid.view().hasModifiedMarks()
+    grid.view().setModifiedMarks(False)
+    assert not grid.hasModifiedMarks()
