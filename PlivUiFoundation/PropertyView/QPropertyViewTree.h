@@ -319,6 +319,7 @@ protected:
 
 private:
     friend class QPropertyViewDelegate;
+    friend class QPropertyViewKeys;
     friend class QPropertyViewModelPrivate;
 
     void attachModel();
