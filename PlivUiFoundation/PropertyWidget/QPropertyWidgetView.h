@@ -89,6 +89,7 @@ private:
     friend class QPropertyWidget;
     friend class QPropertyWidgetDelegate;
     friend class QPropertyWidgetItem;
+    friend class QPropertyWidgetKeys;
 
     bool hasInplaceButtonReceivers() const;
     // Null while no stack is set.
