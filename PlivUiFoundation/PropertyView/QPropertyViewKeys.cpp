@@ -124,7 +124,7 @@ QList<QPointer<QObject>> QPropertyViewKeys::changedSince(const Values& before)
     for (int i = 0; i < before.objects.size(); ++i) {
         QVariant now;
         if (QObject* object = before.objects.at(i); object && QUtil::getProperty(object, before.item->name(), now)
-                                                   && !QPropertyUndoCommand::sameValue(now, before.values.at(i)))
+                                                    && !QPropertyUndoCommand::sameValue(now, before.values.at(i)))
             changed << object;
     }
     return changed;

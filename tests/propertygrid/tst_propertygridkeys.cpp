@@ -206,7 +206,7 @@ void tst_PropertyGridKeys::escapeRestores()
 {
     QFETCH(QString, row);
     KeyGrid g;
-    QPropertyWidgetItem* item = row == QLatin1String("text") ? g.text
+    QPropertyWidgetItem* item = row == QLatin1String("text")    ? g.text
                                 : row == QLatin1String("check") ? static_cast<QPropertyWidgetItem*>(g.check)
                                                                 : g.number;
     const QVariant before = item->value();

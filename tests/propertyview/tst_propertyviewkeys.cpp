@@ -80,9 +80,9 @@ private:
 
 namespace {
 
-const QStringList Names{QStringLiteral("label"),  QStringLiteral("width"), QStringLiteral("ratio"),
+const QStringList Names{QStringLiteral("label"), QStringLiteral("width"), QStringLiteral("ratio"),
                         QStringLiteral("visible"), QStringLiteral("locked"), QStringLiteral("shape"),
-                        QStringLiteral("sides"),  QStringLiteral("pos")};
+                        QStringLiteral("sides"), QStringLiteral("pos")};
 
 constexpr QPropertyViewModel::EditingFeatures Keys =
     QPropertyViewModel::KeyboardEditing | QPropertyViewModel::CompoundRows | QPropertyViewModel::FlagRows;
@@ -177,14 +177,22 @@ void tst_PropertyViewKeys::enterOpens_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("editorClass"); // empty: no editor opens
-    QTest::newRow("string") << "label" << "QLineEdit";
-    QTest::newRow("int") << "width" << "QSpinBox";
-    QTest::newRow("double") << "ratio" << "QDoubleSpinBox";
-    QTest::newRow("bool") << "visible" << "QCheckBox";
-    QTest::newRow("enum") << "shape" << "QComboBox";
-    QTest::newRow("compound") << "pos" << "QLineEdit";
-    QTest::newRow("read-only") << "locked" << "";
-    QTest::newRow("flags edited in rows") << "sides" << "";
+    QTest::newRow("string") << "label"
+                            << "QLineEdit";
+    QTest::newRow("int") << "width"
+                         << "QSpinBox";
+    QTest::newRow("double") << "ratio"
+                            << "QDoubleSpinBox";
+    QTest::newRow("bool") << "visible"
+                          << "QCheckBox";
+    QTest::newRow("enum") << "shape"
+                          << "QComboBox";
+    QTest::newRow("compound") << "pos"
+                              << "QLineEdit";
+    QTest::newRow("read-only") << "locked"
+                               << "";
+    QTest::newRow("flags edited in rows") << "sides"
+                                          << "";
 }
 
 void tst_PropertyViewKeys::enterOpens()
@@ -210,12 +218,32 @@ void tst_PropertyViewKeys::typingOpensWithText_data()
     QTest::addColumn<QString>("editorText");
     QTest::addColumn<QString>("more"); // typed into the editor then
     QTest::addColumn<QString>("valueAfterEnter");
-    QTest::newRow("string") << "label" << "x" << "x" << "y" << "xy";
-    QTest::newRow("int") << "width" << "7" << "7" << "" << "7";
-    QTest::newRow("double") << "ratio" << "3" << "3" << ".25" << "3.25";
-    QTest::newRow("compound") << "pos" << "5" << "5" << " 6" << "5 6";
+    QTest::newRow("string") << "label"
+                            << "x"
+                            << "x"
+                            << "y"
+                            << "xy";
+    QTest::newRow("int") << "width"
+                         << "7"
+                         << "7"
+                         << ""
+                         << "7";
+    QTest::newRow("double") << "ratio"
+                            << "3"
+                            << "3"
+                            << ".25"
+                            << "3.25";
+    QTest::newRow("compound") << "pos"
+                              << "5"
+                              << "5"
+                              << " 6"
+                              << "5 6";
     // A combo box takes no text: the character picks the entry it starts.
-    QTest::newRow("enum") << "shape" << "T" << "Triangle" << "" << "Triangle";
+    QTest::newRow("enum") << "shape"
+                          << "T"
+                          << "Triangle"
+                          << ""
+                          << "Triangle";
 }
 
 void tst_PropertyViewKeys::typingOpensWithText()
@@ -271,9 +299,9 @@ void tst_PropertyViewKeys::tabMoves_data()
     // Group rows, the read-only row and the flags row whose flags are rows of their own are
     // skipped; the walk wraps at the end.
     const QStringList forward{"ratio", "visible", "shape", "sides.0", "sides.1", "sides.2",
-                              "pos",   "pos.0",   "pos.1", "label",   "width"};
-    const QStringList backward{"label",   "pos.1", "pos.0",   "pos",     "sides.2", "sides.1",
-                               "sides.0", "shape", "visible", "ratio",   "width"};
+                              "pos", "pos.0", "pos.1", "label", "width"};
+    const QStringList backward{"label", "pos.1", "pos.0", "pos", "sides.2", "sides.1",
+                               "sides.0", "shape", "visible", "ratio", "width"};
     QTest::newRow("tab") << int(Qt::Key_Tab) << forward;
     QTest::newRow("backtab") << int(Qt::Key_Backtab) << backward;
 }
@@ -305,10 +333,13 @@ void tst_PropertyViewKeys::escapeRestores_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("announced"); // the row's value at each valueChanged
     // The spin box writes every value typed; Escape writes the first value back.
-    QTest::newRow("spin box") << "width" << "99" << QStringList{"9", "99", "42"};
+    QTest::newRow("spin box") << "width"
+                              << "99" << QStringList{"9", "99", "42"};
     // The line edit writes when it is done: Escape leaves nothing to write back.
-    QTest::newRow("line edit") << "label" << "abc" << QStringList{};
-    QTest::newRow("compound field") << "pos.0" << "7" << QStringList{"7 2", "1 2"};
+    QTest::newRow("line edit") << "label"
+                               << "abc" << QStringList{};
+    QTest::newRow("compound field") << "pos.0"
+                                    << "7" << QStringList{"7 2", "1 2"};
 }
 
 void tst_PropertyViewKeys::escapeRestores()
@@ -370,11 +401,16 @@ void tst_PropertyViewKeys::spaceToggles_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("commands");
-    QTest::newRow("bool") << "visible" << 1 << "visible" << "true|false" << 1;
-    QTest::newRow("bool, name column") << "visible" << 0 << "visible" << "true|false" << 1;
-    QTest::newRow("flag row") << "sides.2" << 1 << "sides" << "Left|Left|Top" << 1;
-    QTest::newRow("read-only bool") << "locked" << 1 << "locked" << "true|true" << 0;
-    QTest::newRow("string") << "label" << 1 << "label" << "hello|hello" << 0;
+    QTest::newRow("bool") << "visible" << 1 << "visible"
+                          << "true|false" << 1;
+    QTest::newRow("bool, name column") << "visible" << 0 << "visible"
+                                       << "true|false" << 1;
+    QTest::newRow("flag row") << "sides.2" << 1 << "sides"
+                              << "Left|Left|Top" << 1;
+    QTest::newRow("read-only bool") << "locked" << 1 << "locked"
+                                    << "true|true" << 0;
+    QTest::newRow("string") << "label" << 1 << "label"
+                            << "hello|hello" << 0;
 }
 
 void tst_PropertyViewKeys::spaceToggles()
@@ -435,7 +471,8 @@ void tst_PropertyViewKeys::pasteIntoSelection_data()
     QTest::addColumn<QPropertyViewModel::EditingFeatures>("features");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("after"); // label, width, ratio, shape, pos, visible
-    QTest::newRow("number") << Keys << "12\n" << QStringList{"12", "12", "12", "Square", "1 2", "true"};
+    QTest::newRow("number") << Keys << "12\n"
+                            << QStringList{"12", "12", "12", "Square", "1 2", "true"};
     QTest::newRow("key text") << Keys << "Triangle" << QStringList{"Triangle", "42", "1.5", "Triangle", "1 2", "true"};
     // Read leniently a point is any text with a number in it; checked, "3 x" is no point.
     QTest::newRow("lenient point") << Keys << "3 x" << QStringList{"3 x", "42", "1.5", "Square", "3 0", "true"};
