@@ -8,6 +8,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTextCheck_p.h"
@@ -320,6 +321,7 @@ void QPropertyViewKeys::restore(const Values& before)
             if (written.contains(before.objects.at(i)))
                 QUtil::setProperty(before.objects.at(i).data(), item->name(), before.values.at(i));
         }
+        QPropertyViewItemPrivate::objectsWritten(item);
         if (item->isDirty() != before.dirty || !QPropertyUndoCommand::sameValue(item->dirtyValue(), before.held)) {
             item->setDirtyValue(before.held);
             item->setDirty(before.dirty);

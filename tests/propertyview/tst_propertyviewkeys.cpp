@@ -163,6 +163,7 @@ private slots:
     void escapeRestores_data();
     void escapeRestores();
     void escapeKeepsEarlierCommands();
+    void escapeRestoresEachObject();
     void spaceToggles_data();
     void spaceToggles();
     void navigationFromValueColumn();
@@ -392,6 +393,36 @@ void tst_PropertyViewKeys::escapeKeepsEarlierCommands()
     QCOMPARE(t.stack.count(), 1);
     t.stack.undo();
     QCOMPARE(t.object.width(), 42);
+}
+
+void tst_PropertyViewKeys::escapeRestoresEachObject()
+{
+    // A row of two objects that differ: the spin box writes both, Escape gives each its own.
+    Keyed first;
+    Keyed second;
+    second.setWidth(7);
+    QUndoStack stack;
+    QPropertyViewTree tree;
+    QAbstractItemModelTester tester(tree.propertyModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    tree.setUndoStack(&stack);
+    tree.setEditingFeatures(Keys);
+    tree.addObjects(QStringLiteral("Selection"), {&first, &second});
+    tree.expandAll();
+    tree.show();
+    QApplication::setActiveWindow(&tree);
+    QVERIFY(QTest::qWaitForWindowActive(&tree));
+    QPropertyViewItem* width = tree.propertyModel()->propertyItem(&first, QStringLiteral("Selection.width"), true);
+    QVERIFY(width && width->isMixed());
+    tree.setCurrentIndex(tree.filterModel()->mapFromSource(tree.propertyModel()->indexFromItem(width, 1)));
+    QTest::keyClick(&tree, Qt::Key_5);
+    QCOMPARE(first.width(), 5);
+    QCOMPARE(second.width(), 5);
+    QVERIFY(!width->isMixed()); // read as a paint reads it
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(first.width(), 42);
+    QCOMPARE(second.width(), 7);
+    QVERIFY(width->isMixed());
+    QCOMPARE(stack.count(), 0);
 }
 
 void tst_PropertyViewKeys::spaceToggles_data()
