@@ -164,6 +164,7 @@ private slots:
     void escapeRestores();
     void escapeKeepsEarlierCommands();
     void escapeRestoresEachObject();
+    void escapeDropsHeldValue();
     void spaceToggles_data();
     void spaceToggles();
     void navigationFromValueColumn();
@@ -423,6 +424,41 @@ void tst_PropertyViewKeys::escapeRestoresEachObject()
     QCOMPARE(second.width(), 7);
     QVERIFY(width->isMixed());
     QCOMPARE(stack.count(), 0);
+
+    // An object destroyed while the editor is open is left out; the other gets its value back.
+    auto* gone = new Keyed;
+    QPropertyViewTree more;
+    more.setEditingFeatures(Keys);
+    more.addObjects(QStringLiteral("Selection"), {&first, gone});
+    more.show();
+    QApplication::setActiveWindow(&more);
+    QVERIFY(QTest::qWaitForWindowActive(&more));
+    QPropertyViewItem* row = more.propertyModel()->propertyItem(&first, QStringLiteral("Selection.width"), true);
+    more.setCurrentIndex(more.filterModel()->mapFromSource(more.propertyModel()->indexFromItem(row, 1)));
+    QTest::keyClick(&more, Qt::Key_3);
+    QCOMPARE(first.width(), 3);
+    delete gone;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(first.width(), 42);
+}
+
+void tst_PropertyViewKeys::escapeDropsHeldValue()
+{
+    // With auto update off the spin box holds what is typed; Escape lets go of it.
+    KeyTree t;
+    t.tree.propertyModel()->setAutoUpdate(false);
+    QPropertyViewItem* width = t.item(QStringLiteral("width"));
+    t.makeCurrent(QStringLiteral("width"));
+    t.type(QStringLiteral("9"));
+    QVERIFY(width->isDirty());
+    QCOMPARE(width->data().toInt(), 9);
+    t.key(Qt::Key_Escape);
+    QVERIFY(!width->isDirty());
+    QCOMPARE(width->data().toInt(), 42);
+    QCOMPARE(t.object.width(), 42);
+    t.tree.propertyModel()->updateDirty();
+    QCOMPARE(t.object.width(), 42);
+    QCOMPARE(t.stack.count(), 0);
 }
 
 void tst_PropertyViewKeys::spaceToggles_data()
