@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLineEdit>
@@ -82,6 +83,16 @@ void typeInto(QWidget* editor, const QKeyEvent* event)
         return;
     QKeyEvent typed(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
     QCoreApplication::sendEvent(target, &typed);
+}
+
+void finishTyping(QWidget* editor)
+{
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    QWidget* focus = QApplication::focusWidget();
+    if (!edit && editor && focus && editor->isAncestorOf(focus))
+        edit = qobject_cast<QLineEdit*>(focus);
+    if (edit)
+        emit edit->editingFinished();
 }
 
 void watchEditor(QWidget* editor, QObject* filter)

@@ -34,6 +34,9 @@ bool isTypedText(const QKeyEvent* event);
 // edit, a number spin box, an editable combo box); a plain combo box looks the character up
 // among its entries. Other editors are left alone.
 void typeInto(QWidget* editor, const QKeyEvent* event);
+// Lets the line edit typed in (\a editor itself, or the one inside it that has the focus) tell
+// that it is done, as Return would have: editors that read their text then do so now.
+void finishTyping(QWidget* editor);
 // Installs \a filter on \a editor and every widget inside it, where the keys arrive.
 void watchEditor(QWidget* editor, QObject* filter);
 // Whether \a watched is a widget of \a view's own window: an editor's pop-ups are not.

@@ -24,7 +24,6 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
 using pliv::EditingKeys::EditorKey;
@@ -286,8 +285,8 @@ void QPropertyViewKeys::finish(bool keep)
     const QPersistentModelIndex index(delegate->getEditorIndex());
     // A line edit writes when it is done with, as Return tells it; the other editors wrote
     // each change as it came.
-    if (auto* edit = qobject_cast<QLineEdit*>(open.data()); edit && keep)
-        emit edit->editingFinished();
+    if (keep)
+        pliv::EditingKeys::finishTyping(open);
     // From now on the editor writes nothing, not even when it loses the focus as it closes.
     if (QPropertyViewItem* item = open ? tree->getModelItem(index, true) : nullptr)
         disconnect(open, nullptr, item, nullptr);

@@ -132,7 +132,10 @@ void QPropertyWidgetKeys::finish(bool keep)
         return;
     editor = nullptr;
     if (keep) {
-        emit delegate->commitData(open);
+        // An editor made of a line edit and more reads the text when the line edit is done.
+        pliv::EditingKeys::finishTyping(open);
+        if (open)
+            emit delegate->commitData(open);
     } else if (item && !QPropertyUndoCommand::sameValue(item->value(), opened)) {
         // An editor that changed the value as the user worked it (a check box) did so without
         // telling anybody: the value goes back as quietly, before its editor session ends.

@@ -4,8 +4,10 @@
 #include <PlivUiFoundation/PropertyWidget/PropertyWidgetItemBool.h>
 #include <PlivUiFoundation/PropertyWidget/PropertyWidgetItemDouble.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidget.h>
+#include <PlivUiFoundation/PropertyWidget/QPropertyWidgetItemColor.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetItemConstraints.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h>
+#include <PlivUiFoundation/QWidget/QColorEdit.h>
 
 #include <QUndoStack>
 #include <QtTest/QAbstractItemModelTester>
@@ -109,6 +111,7 @@ private slots:
     void escapeRestores();
     void spaceToggles();
     void categoriesAndReadOnlyOpenNothing();
+    void colourEditCommits();
     void featureOff();
 };
 
@@ -265,6 +268,25 @@ void tst_PropertyGridKeys::categoriesAndReadOnlyOpenNothing()
         QVERIFY(!g.editor());
     }
     QCOMPARE(g.stack.count(), 0);
+}
+
+void tst_PropertyGridKeys::colourEditCommits()
+{
+    // The colour edit reads its line edit's text when the line edit is done with.
+    KeyGrid g;
+    auto* colour = g.add(g.widget.categories().last(), new QPropertyWidgetItemColor(QStringLiteral("Fill")));
+    colour->setValue(QColor(0, 255, 0));
+    g.view()->setCurrentIndex(g.indexOf(colour, 0));
+    g.key(Qt::Key_Return);
+    auto* edit = qobject_cast<QColorEdit*>(g.editor());
+    QVERIFY(edit);
+    edit->lineEdit()->setFocus();
+    edit->lineEdit()->selectAll();
+    QTest::keyClicks(edit->lineEdit(), QStringLiteral("#102030"));
+    QTest::keyClick(edit->lineEdit(), Qt::Key_Return);
+    QVERIFY(!g.editor());
+    QCOMPARE(colour->value().value<QColor>(), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(g.stack.count(), 1);
 }
 
 void tst_PropertyGridKeys::featureOff()

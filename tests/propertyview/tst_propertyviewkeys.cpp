@@ -7,6 +7,8 @@
 #include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
 
+#include <PlivUiFoundation/QWidget/QColorEdit.h>
+
 #include <QUndoStack>
 #include <QtCore/QPoint>
 #include <QtGui/QClipboard>
@@ -76,6 +78,20 @@ private:
     Shape m_shape = Square;
     Sides m_sides = Left;
     QPoint m_pos{1, 2};
+};
+
+// A colour, edited by a line edit inside a colour edit.
+class Painted : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+
+public:
+    QColor color() const { return m_color; }
+    void setColor(const QColor& v) { m_color = v; }
+
+private:
+    QColor m_color{0, 255, 0};
 };
 
 namespace {
@@ -165,6 +181,8 @@ private slots:
     void escapeKeepsEarlierCommands();
     void escapeRestoresEachObject();
     void escapeDropsHeldValue();
+    void colourEditCommits_data();
+    void colourEditCommits();
     void spaceToggles_data();
     void spaceToggles();
     void navigationFromValueColumn();
@@ -459,6 +477,42 @@ void tst_PropertyViewKeys::escapeDropsHeldValue()
     t.tree.propertyModel()->updateDirty();
     QCOMPARE(t.object.width(), 42);
     QCOMPARE(t.stack.count(), 0);
+}
+
+void tst_PropertyViewKeys::colourEditCommits_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QColor>("after");
+    QTest::newRow("return") << int(Qt::Key_Return) << QColor(0x10, 0x20, 0x30);
+    QTest::newRow("tab") << int(Qt::Key_Tab) << QColor(0x10, 0x20, 0x30);
+    QTest::newRow("escape") << int(Qt::Key_Escape) << QColor(0, 255, 0);
+}
+
+void tst_PropertyViewKeys::colourEditCommits()
+{
+    QFETCH(int, key);
+    QFETCH(QColor, after);
+    Painted painted;
+    QUndoStack stack;
+    QPropertyViewTree tree;
+    tree.setUndoStack(&stack);
+    tree.setEditingFeatures(Keys);
+    tree.addProperty(QStringLiteral("Style"), &painted, QStringLiteral("color"));
+    tree.expandAll();
+    tree.show();
+    QApplication::setActiveWindow(&tree);
+    QVERIFY(QTest::qWaitForWindowActive(&tree));
+    QPropertyViewItem* color = tree.propertyModel()->propertyItem(&painted, QStringLiteral("Style.color"), true);
+    tree.setCurrentIndex(tree.filterModel()->mapFromSource(tree.propertyModel()->indexFromItem(color, 1)));
+    QTest::keyClick(&tree, Qt::Key_Return);
+    auto* edit = qobject_cast<QColorEdit*>(qobject_cast<QPropertyViewDelegate*>(tree.itemDelegate())->getEditor());
+    QVERIFY(edit);
+    edit->lineEdit()->setFocus();
+    edit->lineEdit()->selectAll();
+    QTest::keyClicks(edit->lineEdit(), QStringLiteral("#102030"));
+    QTest::keyClick(edit->lineEdit(), Qt::Key(key));
+    QCOMPARE(painted.color(), after);
+    QCOMPARE(stack.count(), after == QColor(0, 255, 0) ? 0 : 1);
 }
 
 void tst_PropertyViewKeys::spaceToggles_data()
