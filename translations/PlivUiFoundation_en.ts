@@ -152,6 +152,10 @@
         <translation>Several values</translation>
     </message>
     <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
         <source>修改 %1</source>
         <translation>Change %1</translation>
     </message>

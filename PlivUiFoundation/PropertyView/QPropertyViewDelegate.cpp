@@ -6,6 +6,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewAttributes_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewKeys_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
@@ -90,6 +91,7 @@ QWidget* QPropertyViewDelegate::createEditor(QWidget* parent, const QStyleOption
     editorIndex = index;
     if (QPropertyUndoRecorder* undo = tree->undoRecorder())
         undo->editorOpened(item, widget);
+    QPropertyViewKeys::editorOpened(tree, item, widget);
     return widget;
 }
 

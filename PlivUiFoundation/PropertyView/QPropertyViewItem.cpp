@@ -112,6 +112,12 @@ bool QPropertyViewItemPrivate::isSelectionRow(const QPropertyViewItem* item)
     return item && item->severalObjects;
 }
 
+void QPropertyViewItemPrivate::objectsWritten(const QPropertyViewItem* item)
+{
+    if (item && item->severalObjects)
+        item->d->selection->invalidate(item->d->selectionIndex);
+}
+
 void QPropertyViewItemPrivate::prefetch(const QPropertyViewItem* item)
 {
 #if defined(__GNUC__)

@@ -112,6 +112,8 @@ public:
     }
     /** \a item shows several objects (made by QPropertyViewModel::addObjects). */
     static bool isSelectionRow(const QPropertyViewItem* item);
+    /** \a item's objects were written past it: a row of several reads them again. */
+    static void objectsWritten(const QPropertyViewItem* item);
     /** Hints that \a item is about to be read. */
     static void prefetch(const QPropertyViewItem* item);
 

@@ -63,10 +63,12 @@ public:
         CheckedText = 0x8,
         /// Every feature; later versions add theirs to it.
         AllEditingFeatures = 0x7f,
-        /// Enter opens the current value's editor, typing opens it with the typed text, Space
-        /// toggles; in an editor Tab and Backtab move to the next or previous editable value,
-        /// Escape gives back the value from before the editor opened; the paste key pastes the
-        /// clipboard's text into the selected values.
+        /// Enter opens the current row's value editor, a printable character opens it with
+        /// that character as its text, Space toggles a bool or flag row; in an editor Enter
+        /// commits, Tab and Backtab commit and open the next or previous editable value
+        /// (wrapping), Escape gives back the value from before the editor opened; the paste key
+        /// (and the menu's "粘贴", "Paste") reads the clipboard's text into every selected
+        /// editable row as one undo command; Copy over no cell copies the current row's value.
         KeyboardEditing = 0x10,
         /// Rows whose objects can reset the property (QPropertyViewItem::isResettable()) show
         /// a reset button in their value cell while current or under the mouse.

@@ -8,6 +8,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewKeys_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTreeFilter_p.h"
@@ -500,6 +501,8 @@ void QPropertyViewTree::modelResetSlot()
 
 void QPropertyViewTree::keyPressEvent(QKeyEvent* event)
 {
+    if (QPropertyViewKeys::keyPress(this, event))
+        return;
     if (event->matches(QKeySequence::Copy))
         copyAt(QCursor::pos(), false);
     else if (event->key() == Qt::Key_Escape)

@@ -36,7 +36,8 @@ class QPropertyViewUndoRecorder;
  * Properties are added one by one with addProperty under a "/"-separated building path.
  *
  * At most one editor is open at a time; the tree closes it (Escape, closeCurrentEditor),
- * always committing what the editor shows. Edited values are written at once, or held as
+ * always committing what the editor shows (with QPropertyViewModel::KeyboardEditing, Escape
+ * gives back the value from before the editor opened). Edited values are written at once, or held as
  * dirty values while the model's auto update is off ("Auto Update", "Update Dirty" in the
  * context menu, announced by startUpdate/endUpdate).
  */
@@ -197,8 +198,9 @@ public:
     /** Fills the context menu; the default appends the standard entries. */
     virtual void addMenuItems(QMenu* menu);
     /**
-     * Appends "Expand All", "Collapse All", "Show Hidden", "Copy", with a model "Auto Update"
-     * and, while it is off, "Update Dirty", then "Print" and "Print Changed".
+     * Appends "Expand All", "Collapse All", "Show Hidden", "Copy", with
+     * QPropertyViewModel::KeyboardEditing a translated "粘贴" ("Paste"), with a model "Auto
+     * Update" and, while it is off, "Update Dirty", then "Print" and "Print Changed".
      */
     void addStandardMenuItems(QMenu* menu);
     /** The item under the cursor at the last context-menu request, null over empty space. */
@@ -239,7 +241,10 @@ public slots:
     void setFilter(const QString& filter);
     /** Selects, expands and shows the rows whose alias names contain text (wildcards kept). */
     void search(const QString& text);
-    /** Copies the cell where the context menu opened, as plain text, to both clipboards. */
+    /**
+     * Copies the cell where the context menu opened, as plain text, to both clipboards (the
+     * current row's value over no cell, with QPropertyViewModel::KeyboardEditing).
+     */
     void copySlot() const;
     /** Writes "path=value" lines of the fully selected rows to stderr. */
     void printSlot() const;
@@ -289,7 +294,8 @@ protected:
     void getItemData(QPropertyViewItem* item, QObject*& obj, QString& path);
     /**
      * Puts the name or value tip of the cell at \a globalPos on both clipboards, as HTML or
-     * plain text; over empty space the clipboards are left alone.
+     * plain text; over empty space the clipboards are left alone, unless the model has
+     * QPropertyViewModel::KeyboardEditing: then the current row's value tip is copied.
      */
     void copyAt(const QPoint& globalPos, bool html) const;
     /**
@@ -308,7 +314,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     /**
      * The copy key copies the cell under the mouse pointer; Escape commits and closes the open
-     * editor.
+     * editor. With the model's QPropertyViewModel::KeyboardEditing the keys edit values as that
+     * feature says, and Escape gives back the value from before the editor opened instead.
      */
     void keyPressEvent(QKeyEvent* event) override;
     /** Removes the mouse highlight. */
@@ -319,6 +326,7 @@ protected:
 
 private:
     friend class QPropertyViewDelegate;
+    friend class QPropertyViewKeys;
     friend class QPropertyViewModelPrivate;
 
     void attachModel();

@@ -8,6 +8,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewKeys_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
@@ -90,6 +91,7 @@ void QPropertyViewTree::addStandardMenuItems(QMenu* menu)
     QAction* copy =
         addCommand(menu, QStringLiteral("Copy"), this, SIGNAL(triggered()), SLOT(copySlot()));
     copy->setShortcut(QKeySequence::Copy);
+    QPropertyViewKeys::addMenuItems(this, menu);
     if (propModel) {
         menu->addSeparator();
         QAction* autoUpdate = addCommand(menu, QStringLiteral("Auto Update"), this,
@@ -138,8 +140,12 @@ void QPropertyViewTree::copySlot() const
 
 void QPropertyViewTree::copyAt(const QPoint& globalPos, bool html) const
 {
-    const QModelIndex index = indexAt(viewport()->mapFromGlobal(globalPos));
+    QModelIndex index = indexAt(viewport()->mapFromGlobal(globalPos));
     QPropertyViewItem* item = getModelItem(index, true);
+    if (!item) {
+        index = QPropertyViewKeys::currentValue(this);
+        item = getModelItem(index, true);
+    }
     if (!item)
         return;
     QString text;

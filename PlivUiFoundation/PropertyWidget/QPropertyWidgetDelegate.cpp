@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetDelegate_p.h"
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetKeys_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
@@ -18,6 +19,7 @@ constexpr int ExtraRowHeight = 4;
 QPropertyWidgetDelegate::QPropertyWidgetDelegate(QPropertyWidgetView* view)
     : QItemDelegate(view)
     , view(view)
+    , keys(new QPropertyWidgetKeys(view, this))
 {
 }
 
@@ -62,6 +64,7 @@ QWidget* QPropertyWidgetDelegate::createEditor(QWidget* parent, const QStyleOpti
         layout->invalidate();
     if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
         undo->editorOpened(item, editor);
+    keys->editorOpened(item, editor);
     return editor;
 }
 
@@ -93,4 +96,9 @@ void QPropertyWidgetDelegate::destroyEditor(QWidget* editor, const QModelIndex& 
     if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
         undo->editorClosed(editor);
     QItemDelegate::destroyEditor(editor, index);
+}
+
+bool QPropertyWidgetDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    return keys->editorEvent(object, event) || QItemDelegate::eventFilter(object, event);
 }

@@ -7,6 +7,7 @@
 #include <QtWidgets/QItemDelegate>
 
 class QPropertyWidgetItem;
+class QPropertyWidgetKeys;
 class QPropertyWidgetView;
 
 // Hands painting and editing of the value column to the grid's items.
@@ -26,11 +27,16 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
+protected:
+    // The keyboard editing's keys come first, then QItemDelegate's handling of editors.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     // The item of a value-column index, or null for any other index.
     QPropertyWidgetItem* valueItem(const QModelIndex& index) const;
 
     QPropertyWidgetView* view;
+    QPropertyWidgetKeys* keys; // a child
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETDELEGATE_P_H

@@ -146,6 +146,7 @@ private:
     bool m_category = false;
     int m_row = -1; ///< position among the parent's children, kept so lookups need no search
 
+    friend class QPropertyWidgetKeys;
     friend class QPropertyWidgetModel;
     friend class QPropertyWidgetView;
     struct Branch;

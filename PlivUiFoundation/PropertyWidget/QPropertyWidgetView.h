@@ -60,8 +60,9 @@ public:
 
     /// Lets the keyboard edit values, off by default: Enter opens the current value's editor,
     /// typing opens it with the typed text, Space toggles a bool; in an editor Enter commits,
-    /// Tab and Backtab commit and move to the next or previous editable value, and Escape gives
-    /// back the value from before the editor opened.
+    /// Tab and Backtab commit and move to the next or previous editable value (categories and
+    /// read-only items skipped, wrapping at the ends), and Escape gives back the value from
+    /// before the editor opened.
     void setKeyboardEditing(bool on);
     /// Whether the keyboard edits values. \sa setKeyboardEditing()
     bool isKeyboardEditing() const;
@@ -89,6 +90,7 @@ private:
     friend class QPropertyWidget;
     friend class QPropertyWidgetDelegate;
     friend class QPropertyWidgetItem;
+    friend class QPropertyWidgetKeys;
 
     bool hasInplaceButtonReceivers() const;
     // Null while no stack is set.

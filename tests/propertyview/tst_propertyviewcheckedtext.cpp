@@ -293,8 +293,10 @@ void tst_PropertyViewCheckedText::markGoesWithReadableText()
 
 void tst_PropertyViewCheckedText::featureOffIsLenient()
 {
+    // Without keyboard editing too: Return then leaves the editor open for the second text.
     shown->tree.setEditingFeatures(QPropertyViewModel::EditingFeatures(QPropertyViewModel::AllEditingFeatures)
-                                   & ~QPropertyViewModel::EditingFeatures(QPropertyViewModel::CheckedText));
+                                   & ~QPropertyViewModel::EditingFeatures(QPropertyViewModel::CheckedText
+                                                                          | QPropertyViewModel::KeyboardEditing));
     QLineEdit* edit = openEdit(QStringLiteral("origin"));
     QVERIFY(edit);
     QSignalSpy changed(&shown->tree, SIGNAL(valueChanged(QObject*, QString)));
