@@ -10,6 +10,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewResetButton_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QClipboard>
@@ -90,6 +91,7 @@ void QPropertyViewTree::addStandardMenuItems(QMenu* menu)
     QAction* copy =
         addCommand(menu, QStringLiteral("Copy"), this, SIGNAL(triggered()), SLOT(copySlot()));
     copy->setShortcut(QKeySequence::Copy);
+    QPropertyViewResetButton::addMenuCommand(this, menu, contextItem);
     if (propModel) {
         menu->addSeparator();
         QAction* autoUpdate = addCommand(menu, QStringLiteral("Auto Update"), this,
