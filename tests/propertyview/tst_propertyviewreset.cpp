@@ -141,34 +141,6 @@ void hoverAt(QWidget* widget, const QPoint& pos)
     QApplication::sendEvent(widget, &move);
 }
 
-QStringList menuTexts(QPropertyViewTree& tree, const QPoint& pos, QList<bool>* enabled = nullptr,
-                      const QString& trigger = QString())
-{
-    QStringList texts;
-    QObject guard;
-    QTimer::singleShot(0, &guard, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            texts << action->text();
-            if (enabled)
-                *enabled << action->isEnabled();
-            if (action->text() == trigger)
-                chosen = action;
-        }
-        if (chosen)
-            chosen->trigger();
-        menu->close();
-    });
-    contextMenuAt(tree, pos);
-    QCoreApplication::processEvents();
-    return texts;
-}
-
 } // namespace
 
 class tst_PropertyViewReset : public QObject
@@ -411,8 +383,7 @@ void tst_PropertyViewReset::buttonKeepsTextOut()
 
 void tst_PropertyViewReset::withoutTheFeature()
 {
-    ResetTree shown(QPropertyViewModel::EditingFeatures(QPropertyViewModel::AllEditingFeatures) &
-                    ~QPropertyViewModel::EditingFeatures(QPropertyViewModel::ResetButtons));
+    ResetTree shown(QPropertyViewModel::EditingFeatures(QPropertyViewModel::AllEditingFeatures) & ~QPropertyViewModel::EditingFeatures(QPropertyViewModel::ResetButtons));
     auto* places = new TextPlaces(&shown.tree);
     shown.tree.setItemDelegate(places);
     shown.a.setWidth(25);
@@ -424,9 +395,9 @@ void tst_PropertyViewReset::withoutTheFeature()
     QCOMPARE(shown.a.width(), 25);
     QVERIFY(!shown.tree.viewport()->testAttribute(Qt::WA_Hover));
 
-    const QStringList texts = menuTexts(shown.tree, shown.cellCenter(width, 1));
-    QVERIFY(!texts.isEmpty());
-    QVERIFY(!texts.contains(QStringLiteral("重置")));
+    const MenuRun run = runMenu(shown.tree, shown.cellCenter(width, 1));
+    QVERIFY(run.shown);
+    QVERIFY(!run.texts.contains(QStringLiteral("重置")));
 }
 
 void tst_PropertyViewReset::menuCommand()
@@ -435,16 +406,16 @@ void tst_PropertyViewReset::menuCommand()
     shown.a.setWidth(25);
     QPropertyViewItem* width = shown.item(QStringLiteral("Shapes.A.width"));
     QPropertyViewItem* note = shown.item(QStringLiteral("Shapes.A.note"));
-    QList<bool> enabled;
-    QStringList texts = menuTexts(shown.tree, shown.cellCenter(note, 1), &enabled, QStringLiteral("重置"));
-    const int at = texts.indexOf(QStringLiteral("重置"));
+    const QString reset = QStringLiteral("重置");
+    MenuRun run = runMenu(shown.tree, shown.cellCenter(note, 1), reset);
+    const int at = run.texts.indexOf(reset);
     QVERIFY(at > 0);
-    QCOMPARE(texts.at(at - 1), QStringLiteral("Copy"));
-    QVERIFY(!enabled.at(at));
+    QCOMPARE(run.texts.at(at - 1), QStringLiteral("Copy"));
+    QVERIFY(!run.enabled.at(at));
+    QCOMPARE(shown.stack.count(), 0);
 
-    enabled.clear();
-    texts = menuTexts(shown.tree, shown.cellCenter(width, 0), &enabled, QStringLiteral("重置"));
-    QVERIFY(enabled.at(texts.indexOf(QStringLiteral("重置"))));
+    run = runMenu(shown.tree, shown.cellCenter(width, 0), reset);
+    QVERIFY(run.enabled.at(run.texts.indexOf(reset)));
     QCOMPARE(shown.a.width(), 10);
     QCOMPARE(shown.stack.count(), 1);
 
@@ -452,9 +423,9 @@ void tst_PropertyViewReset::menuCommand()
     QVERIFY(english.load(QLocale(QLocale::English), QStringLiteral("PlivUiFoundation"), QStringLiteral("_"),
                          QStringLiteral(":/i18n")));
     QCoreApplication::installTranslator(&english);
-    texts = menuTexts(shown.tree, shown.cellCenter(width, 0));
+    run = runMenu(shown.tree, shown.cellCenter(width, 0));
     QCoreApplication::removeTranslator(&english);
-    QVERIFY(texts.contains(QStringLiteral("Reset")));
+    QVERIFY(run.texts.contains(QStringLiteral("Reset")));
 }
 
 QTEST_MAIN(tst_PropertyViewReset)
