@@ -7,13 +7,13 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
 
-#include <algorithm>
+#include <vector>
 
-std::vector<QPropertyViewItem*> QPropertyViewObjectRows::find(const QPropertyViewModel* model, const QObject* object,
-                                                              const QString& name)
+QPropertyViewObjectRows::Rows QPropertyViewObjectRows::find(const QPropertyViewModel* model, const QObject* object,
+                                                            const QSet<QString>& names)
 {
-    std::vector<QPropertyViewItem*> rows;
-    if (!model || !object)
+    Rows rows;
+    if (!model || !object || names.isEmpty())
         return rows;
     const QPropertyViewModelPrivate* d = QPropertyViewModelPrivate::get(model);
     const auto entry = d->byObject.constFind(object);
@@ -21,25 +21,17 @@ std::vector<QPropertyViewItem*> QPropertyViewObjectRows::find(const QPropertyVie
         return rows;
     // The key may be a new object at a dead one's address: the items tell by their own guard.
     for (QPropertyViewItem* c = entry->firstItem; c; c = QPropertyViewItemPrivate::nextOfObject(c)) {
-        if (c->object() == object && c->name() == name && !c->isFieldRow())
-            rows.push_back(c);
+        if (c->object() == object && !c->isFieldRow() && names.contains(c->name()) && !rows.contains(c->name()))
+            rows.insert(c->name(), c);
     }
     for (const QPropertyViewMembership& m : entry->selections) {
-        if (m.selection->members()[size_t(m.position)].object.data() == object) {
+        if (m.selection->members()[size_t(m.position)].object.data() != object)
+            continue;
+        for (const QString& name : names) {
             const std::vector<QPropertyViewItem*> shown = m.selection->forgetRows(name);
-            rows.insert(rows.end(), shown.begin(), shown.end());
+            if (!shown.empty() && !rows.contains(name))
+                rows.insert(name, shown.front());
         }
     }
     return rows;
-}
-
-void QPropertyViewObjectRows::announce(const QPropertyViewModel* model, QObject* object, const QString& name,
-                                       const QPropertyViewItem* preferred)
-{
-    const std::vector<QPropertyViewItem*> rows = find(model, object, name);
-    if (rows.empty())
-        return;
-    const auto it = std::find(rows.begin(), rows.end(), preferred);
-    QPropertyViewItem* row = it != rows.end() ? *it : rows.front();
-    Q_EMIT row->valueChanged(object, name);
 }

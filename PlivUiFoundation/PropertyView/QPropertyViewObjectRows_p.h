@@ -4,28 +4,28 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWOBJECTROWS_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWOBJECTROWS_P_H
 
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QString>
-
-#include <vector>
 
 class QObject;
 class QPropertyViewItem;
 class QPropertyViewModel;
 
-// The rows of a model that show one property of one object, found through the model's lists of
+// The rows of a model that show properties of one object, found through the model's list of
 // items per object: how a value written past the row that was edited (an undo after the view
 // was rebuilt, a reset) reaches the rows that show it now.
 class QPropertyViewObjectRows
 {
 public:
-    // The property rows (no field rows) of model that show the property name of object: its
-    // own rows, and the rows of several objects it is one of, which forget the values they kept.
-    static std::vector<QPropertyViewItem*> find(const QPropertyViewModel* model, const QObject* object,
-                                                const QString& name);
-    // Tells the rows that object's property name was written: valueChanged() from one of them,
-    // preferred when it is one, as an edit through that row tells it. Nothing without rows.
-    static void announce(const QPropertyViewModel* model, QObject* object, const QString& name,
-                         const QPropertyViewItem* preferred = nullptr);
+    using Rows = QHash<QString, QPointer<QPropertyViewItem>>;
+
+    // For each of names, the first property row (no field row) of model that shows that
+    // property of object; names no row shows are left out. The rows of several objects that
+    // object is one of forget the values they kept for names. One walk of the object's items,
+    // however many names.
+    static Rows find(const QPropertyViewModel* model, const QObject* object, const QSet<QString>& names);
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWOBJECTROWS_P_H

@@ -67,7 +67,7 @@ bool QPropertyViewReset::reset(QPropertyViewItem* item)
         return all;
     // Rows of several objects keep their values: they forget them before views ask again.
     for (const QPointer<QObject>& target : done)
-        QPropertyViewObjectRows::find(model, target, name);
+        QPropertyViewObjectRows::find(model, target, {name});
     QPropertyViewModelPrivate::valueChanged(model, row);
     for (const QPointer<QObject>& target : done) {
         if (!self)

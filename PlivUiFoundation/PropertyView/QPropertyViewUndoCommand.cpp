@@ -3,6 +3,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoCommand_p.h"
 
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewObjectRows_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
@@ -41,9 +42,22 @@ void QPropertyViewUndoCommand::write(bool forward)
         if (w.object)
             QUtil::setProperty(w.object.data(), w.name, w.value);
     }
+    // Each object's items are walked once for all its names: one command may write many rows.
+    QHash<const QObject*, QSet<QString>> names;
     for (const Write& w : writes) {
         if (w.object)
-            QPropertyViewObjectRows::announce(m_model, w.object, w.name);
+            names[w.object.data()].insert(w.name);
+    }
+    QHash<const QObject*, QPropertyViewObjectRows::Rows> shown;
+    for (const Write& w : writes) {
+        if (!w.object)
+            continue;
+        auto rows = shown.find(w.object.data());
+        if (rows == shown.end())
+            rows = shown.insert(w.object.data(), QPropertyViewObjectRows::find(m_model, w.object, names.value(w.object.data())));
+        // Guarded: a host answering one announcement may rebuild the view.
+        if (QPropertyViewItem* row = rows->value(w.name))
+            Q_EMIT row->valueChanged(w.object, w.name);
     }
 }
 
