@@ -41,6 +41,7 @@ bool sameRow(const QModelIndex& a, const QModelIndex& b)
 QPropertyViewResetButton::QPropertyViewResetButton(QPropertyViewTree* tree)
     : QObject(tree)
     , m_tree(tree)
+    , m_viewport(tree->viewport())
 {
     // Hover events come without mouse tracking, which belongs to the mouse highlight.
     tree->viewport()->setAttribute(Qt::WA_Hover);
@@ -50,6 +51,11 @@ QPropertyViewResetButton::QPropertyViewResetButton(QPropertyViewTree* tree)
 QPropertyViewResetButton* QPropertyViewResetButton::of(const QPropertyViewTree* tree)
 {
     return tree->findChild<QPropertyViewResetButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void QPropertyViewResetButton::release(const QPropertyViewTree* tree)
+{
+    delete of(tree);
 }
 
 bool QPropertyViewResetButton::isOn(const QPropertyViewTree* tree)
@@ -147,7 +153,21 @@ void QPropertyViewResetButton::hover(const QModelIndex& index)
 
 bool QPropertyViewResetButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_tree->viewport() || !isOn(m_tree))
+    // Most events do not concern the button: they leave the tree alone.
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::MouseMove:
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
+    if (watched != m_viewport || !isOn(m_tree))
         return false;
     switch (event->type()) {
     case QEvent::HoverEnter:

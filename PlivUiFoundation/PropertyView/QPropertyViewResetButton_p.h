@@ -32,6 +32,9 @@ public:
     // Paints the button in place, reserved by reserve(); cell is the option the cell had.
     static void paint(const QPropertyViewDelegate* delegate, QPainter* painter, const QStyleOptionViewItem& cell,
                       const QModelIndex& index, const QRect& place);
+    // Lets go of the tree, which is being destroyed: its viewport's last events would reach
+    // the button through the half-destroyed tree.
+    static void release(const QPropertyViewTree* tree);
     // Appends "Reset" for item to the tree's context menu while the feature is on.
     static void addMenuCommand(const QPropertyViewTree* tree, QMenu* menu, QPropertyViewItem* item);
 
@@ -52,6 +55,7 @@ private:
     void updateCell(const QModelIndex& index) const;
 
     QPropertyViewTree* m_tree;
+    const QObject* m_viewport; // the viewport watched, compared only
     QPersistentModelIndex m_hovered; // the value cell of the row under the mouse
     QPersistentModelIndex m_pressed; // the cell whose button took the press
 };

@@ -10,6 +10,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewResetButton_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTreeFilter_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
@@ -54,6 +55,7 @@ QPropertyViewTree::QPropertyViewTree(QWidget* parent)
 QPropertyViewTree::~QPropertyViewTree()
 {
     // Tearing the models down must not reach back into this half-destroyed view.
+    QPropertyViewResetButton::release(this);
     if (selectionModel())
         disconnect(selectionModel(), nullptr, this, nullptr);
     delete std::exchange(propModel, nullptr);
