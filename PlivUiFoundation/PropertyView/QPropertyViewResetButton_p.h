@@ -55,7 +55,7 @@ private:
     void updateCell(const QModelIndex& index) const;
 
     QPropertyViewTree* m_tree;
-    const QObject* m_viewport; // the viewport watched, compared only
+    const QObject* m_viewport;       // the viewport watched, compared only
     QPersistentModelIndex m_hovered; // the value cell of the row under the mouse
     QPersistentModelIndex m_pressed; // the cell whose button took the press
 };
