@@ -182,7 +182,7 @@ class Dimension(QtCore.QObject):
 def test_reset_to_default_and_undo_across_rebuilds(tree):
     stack = QUndoStack()
     tree.setUndoStack(stack)
-    tree.setEditingFeatures(P.QPropertyViewModel.ResetButtons)
+    tree.setEditingFeatures(P.QPropertyViewModel.EditingFeature.ResetButtons)
     first, second = Dimension(3.0), Dimension(4.0)
     tree.addObject('Dimension', first)
     size, note = find_row(tree, first, 'size'), find_row(tree, first, 'note')
