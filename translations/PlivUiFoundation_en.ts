@@ -265,6 +265,10 @@
         <source>不透明度</source>
         <translation>Alpha</translation>
     </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>PropertyWidgetItemBool</name>

@@ -9,6 +9,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewKeys_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewResetButton_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 #include "PlivUiFoundation/QtCompat_p.h"
@@ -56,12 +57,15 @@ void QPropertyViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     if (index.column() == NameColumn) {
         drawString(painter, option, item->aliasName(), index, state);
     } else if (index.column() == ValueColumn) {
+        const QRect resetButton = QPropertyViewResetButton::reserve(tree, item, index, valueOption);
         if (state.inside)
             item->setInside(true);
         if (!item->paint(this, painter, valueOption, index))
             QItemDelegate::paint(painter, valueOption, index);
         if (state.inside)
             item->setInside(false);
+        if (!resetButton.isNull())
+            QPropertyViewResetButton::paint(this, painter, option, index, resetButton);
     }
 }
 

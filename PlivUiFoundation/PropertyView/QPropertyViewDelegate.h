@@ -42,6 +42,8 @@ public:
     /**
      * Column 0: the alias name; column 1: the item's own painting, in italics for a read-only
      * item, with QItemDelegate's as fallback. The row under the mouse uses the highlight colour.
+     * With QPropertyViewModel::ResetButtons, the value cell of an editable resettable row that
+     * is current or under the mouse ends in a reset button, which the value does not reach.
      */
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -11,6 +11,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewReset_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTextChecker_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTypedEditors_p.h"
@@ -733,12 +734,12 @@ bool QPropertyViewItem::isFieldRow() const
 
 bool QPropertyViewItem::isResettable() const
 {
-    return false; // TODO
+    return QPropertyViewReset::isResettable(this);
 }
 
 bool QPropertyViewItem::reset()
 {
-    return false; // TODO
+    return QPropertyViewReset::reset(this);
 }
 
 bool QPropertyViewItem::isModified() const

@@ -208,10 +208,12 @@ public:
      */
     bool isResettable() const;
     /**
-     * Resets the property of every live object and answers whether all of them did. A field
-     * row resets its parent. The held value of the row is dropped, also while auto update is
-     * off; valueChanged() is emitted per object, and a tree with an undo stack records one
-     * command from the old values to the values after the reset.
+     * Resets the property of every live object through its RESET function, at once also while
+     * auto update is off, and answers whether all of them did. A field row resets its parent.
+     * The held value of the row is dropped; valueChanged() is emitted per object, and a tree
+     * with an undo stack records one command from the old values to the values after the
+     * reset. A row that takes no edits (isEditable() false) or has no live object resets
+     * nothing and answers false.
      */
     bool reset();
     /**

@@ -110,6 +110,10 @@ public:
     {
         return item->propertyRecord && item->propertyRecord->field >= 0;
     }
+    /** The model \a item belongs to; null once the model is gone. */
+    static QPropertyViewModel* modelOf(const QPropertyViewItem* item) { return item->model; }
+    /** The next of the model's items made for the same object, or null. */
+    static QPropertyViewItem* nextOfObject(const QPropertyViewItem* item) { return item->nextOfObject; }
     /** \a item shows several objects (made by QPropertyViewModel::addObjects). */
     static bool isSelectionRow(const QPropertyViewItem* item);
     /** \a item's objects were written past it: a row of several reads them again. */

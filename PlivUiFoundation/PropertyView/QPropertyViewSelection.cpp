@@ -189,6 +189,18 @@ QVariant QPropertyViewSelection::tclValue(int index) const
     return value;
 }
 
+std::vector<QPropertyViewItem*> QPropertyViewSelection::forgetRows(const QString& name)
+{
+    std::vector<QPropertyViewItem*> rows;
+    for (Row& r : rowList) {
+        if (r.item && r.item->name() == name) {
+            r.valid = false;
+            rows.push_back(r.item);
+        }
+    }
+    return rows;
+}
+
 std::vector<int> QPropertyViewSelection::notifySignals(int kind) const
 {
     std::vector<int> found;

@@ -92,6 +92,8 @@ public:
     std::vector<int> notifySignals(int kind) const;
     /** \a row's value may have changed. */
     void invalidate(int row) { rowList[size_t(row)].valid = false; }
+    /** The rows showing the property \a name, which forget their values: they were written. */
+    std::vector<QPropertyViewItem*> forgetRows(const QString& name);
     /**
      * Writes \a value to the property \a name of every live object; true when every one
      * took it. An invalid value (a mixed row's) writes nothing. The record may be gone when

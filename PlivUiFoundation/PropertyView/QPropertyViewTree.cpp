@@ -11,6 +11,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewKeys_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewResetButton_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTreeFilter_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
@@ -55,6 +56,7 @@ QPropertyViewTree::QPropertyViewTree(QWidget* parent)
 QPropertyViewTree::~QPropertyViewTree()
 {
     // Tearing the models down must not reach back into this half-destroyed view.
+    QPropertyViewResetButton::release(this);
     if (selectionModel())
         disconnect(selectionModel(), nullptr, this, nullptr);
     delete std::exchange(propModel, nullptr);

@@ -124,11 +124,13 @@ public:
      * click toggle, a write to a row of several objects (one command for all of them), and the
      * held values one updateDirty() writes (one command for all of them; a held value is
      * recorded when it is written, not when it is held). A change that leaves the values as
-     * they were pushes nothing; values set by the caller are not recorded. Undo and redo write
-     * with QUtil::setProperty and the row then emits valueChanged, as for an edit. Commands of
-     * rows since deleted (clear(), removeProperties()) or of objects since destroyed do nothing
-     * and go obsolete. The stack stays the caller's: when it is destroyed, or with null,
-     * nothing is recorded.
+     * they were pushes nothing; values set by the caller are not recorded. A command keeps the
+     * objects and the property's name, not the row: undo and redo write with QUtil::setProperty
+     * also after the view was cleared or rebuilt (clear(), removeProperties(), another object
+     * shown), and a row of the model that shows the property then emits valueChanged, as for an
+     * edit. An edit of a field row is its parent property's. A command goes obsolete, and does
+     * nothing, once all its objects are destroyed. The stack stays the caller's: when it is
+     * destroyed, or with null, nothing is recorded.
      */
     void setUndoStack(QUndoStack* stack);
     /** The stack set with setUndoStack(), or null. */

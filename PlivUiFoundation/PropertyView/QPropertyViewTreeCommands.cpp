@@ -11,6 +11,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewKeys_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewPattern_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewResetButton_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
 #include <QtGui/QClipboard>
@@ -92,6 +93,7 @@ void QPropertyViewTree::addStandardMenuItems(QMenu* menu)
         addCommand(menu, QStringLiteral("Copy"), this, SIGNAL(triggered()), SLOT(copySlot()));
     copy->setShortcut(QKeySequence::Copy);
     QPropertyViewKeys::addMenuItems(this, menu);
+    QPropertyViewResetButton::addMenuCommand(this, menu, contextItem);
     if (propModel) {
         menu->addSeparator();
         QAction* autoUpdate = addCommand(menu, QStringLiteral("Auto Update"), this,

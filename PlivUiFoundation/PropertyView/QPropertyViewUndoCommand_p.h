@@ -11,25 +11,28 @@
 
 #include <vector>
 
-class QPropertyViewItem;
+class QPropertyViewModel;
 
 // Property values written through the property view: one row's objects, or many rows at once
-// (held values written together). Undo and redo write with QUtil::setProperty and then let
-// the row's item announce valueChanged, as an edit does. A row whose item is deleted (the view
-// cleared or rebuilt) drops out, and so does an object that is destroyed; the command retires
-// when nothing is left.
+// (held values written together). The command keeps the objects and the property's name, not
+// the rows: hosts rebuild their views (on every selection change, say), and an edit made in
+// an earlier view is still undone. Undo and redo write with QUtil::setProperty and then let
+// the row of the model that shows the property now announce valueChanged, as an edit does.
+// An object that is destroyed drops out; the command retires when none is left.
 class QPropertyViewUndoCommand : public QPropertyUndoCommand
 {
 public:
-    struct Row
+    struct Target
     {
-        QPropertyViewItem* item;
+        QString name; // the property on every object
         QList<QPointer<QObject>> objects;
         QVariantList before; // one value per object
         QVariantList after;
     };
 
-    QPropertyViewUndoCommand(std::vector<Row> rows, quint64 session);
+    // caption: what the text names; model: whose rows are told of the writes.
+    QPropertyViewUndoCommand(const QString& caption, QPropertyViewModel* model, std::vector<Target> targets,
+                             quint64 session);
 
 protected:
     void write(bool forward) override;
@@ -38,9 +41,8 @@ protected:
     bool targetDestroyed(QObject* target) override;
 
 private:
-    static QString caption(const std::vector<Row>& rows);
-
-    std::vector<Row> m_rows; // items watched: never reached once destroyed
+    QPointer<QPropertyViewModel> m_model;
+    std::vector<Target> m_targets;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWUNDOCOMMAND_P_H

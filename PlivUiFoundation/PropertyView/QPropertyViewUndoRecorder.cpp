@@ -3,7 +3,7 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoRecorder_p.h"
 
-#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewUndoCommand_p.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
@@ -48,13 +48,20 @@ QMetaMethod QPropertyViewUndoRecorder::changedSignal() const
 
 QPropertyUndoCommand* QPropertyViewUndoRecorder::command(const std::vector<Entry>& entries, quint64 session) const
 {
-    std::vector<QPropertyViewUndoCommand::Row> rows;
+    std::vector<QPropertyViewUndoCommand::Target> targets;
+    QStringList paths;
+    QPropertyViewModel* model = nullptr;
     for (const Entry& entry : entries) {
         auto* item = static_cast<QPropertyViewItem*>(entry.item);
         QList<QPointer<QObject>> objects = objectsOf(item);
         // An object that went during the change leaves values that no longer pair up.
-        if (entry.before.size() == objects.size() && entry.after.size() == objects.size())
-            rows.push_back({item, std::move(objects), entry.before, entry.after});
+        if (entry.before.size() != objects.size() || entry.after.size() != objects.size())
+            continue;
+        targets.push_back({item->name(), std::move(objects), entry.before, entry.after});
+        paths << item->path(QStringLiteral("."), true, nullptr);
+        if (!model)
+            model = QPropertyViewItemPrivate::modelOf(item);
     }
-    return rows.empty() ? nullptr : new QPropertyViewUndoCommand(std::move(rows), session);
+    return targets.empty() ? nullptr
+                           : new QPropertyViewUndoCommand(paths.join(QStringLiteral(", ")), model, std::move(targets), session);
 }

@@ -202,6 +202,18 @@ bool readProperty(const QObject* obj, const QString& name, ValueForm form, QVari
     return true;
 }
 
+bool isResettable(const QObject* obj, const QString& name)
+{
+    QMetaProperty property;
+    return findProperty(obj, name, property) && property.isResettable();
+}
+
+bool resetProperty(QObject* obj, const QString& name)
+{
+    QMetaProperty property;
+    return findProperty(obj, name, property) && property.isResettable() && property.reset(obj);
+}
+
 } // namespace Private
 
 // --- Access by property index ---------------------------------------------------------------

@@ -28,6 +28,11 @@ bool findProperty(const QObject* obj, const QString& name, QMetaProperty& proper
 // findProperty() finds none.
 bool readProperty(const QObject* obj, const QString& name, ValueForm form, QVariant& value);
 
+// Whether the property called name on obj has a RESET function.
+bool isResettable(const QObject* obj, const QString& name);
+// Calls the RESET function of the property called name on obj; false when it has none.
+bool resetProperty(QObject* obj, const QString& name);
+
 } // namespace Private
 } // namespace QUtil
 

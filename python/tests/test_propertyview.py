@@ -149,3 +149,53 @@ def test_qutil_text_forms():
     size_type = QtCore.QMetaType.Type.QSize if API == 'pyqt6' else QtCore.QVariant.Size
     assert P.QUtil.stringToVariant(text, size_type, 'QSize', QtCore.QSize()) == (True, QtCore.QSize(3, 4))
     assert P.QUtil.stringToVariant('not a size', size_type, 'QSize', QtCore.QSize())[0] is False
+
+
+class Dimension(QtCore.QObject):
+    """A property with a default to go back to, and one without."""
+
+    def __init__(self, size=1.0, parent=None):
+        super().__init__(parent)
+        self._size = size
+        self._note = ''
+
+    def _get_size(self):
+        return self._size
+
+    def _set_size(self, value):
+        self._size = value
+
+    def _reset_size(self):
+        self._size = 10.0
+
+    size = QtCore.pyqtProperty(float, _get_size, _set_size, freset=_reset_size)
+
+    def _get_note(self):
+        return self._note
+
+    def _set_note(self, value):
+        self._note = value
+
+    note = QtCore.pyqtProperty(str, _get_note, _set_note)
+
+
+def test_reset_to_default_and_undo_across_rebuilds(tree):
+    stack = QUndoStack()
+    tree.setUndoStack(stack)
+    tree.setEditingFeatures(P.QPropertyViewModel.EditingFeature.ResetButtons)
+    first, second = Dimension(3.0), Dimension(4.0)
+    tree.addObject('Dimension', first)
+    size, note = find_row(tree, first, 'size'), find_row(tree, first, 'note')
+    assert size.isResettable() and not note.isResettable()
+    assert not note.reset()
+    assert size.reset()
+    assert first.size == 10.0
+    assert stack.count() == 1
+
+    # Another object shown in a rebuilt view: the reset is still undone and redone.
+    tree.clear()
+    tree.addObject('Dimension', second)
+    stack.undo()
+    assert first.size == 3.0 and second.size == 4.0
+    stack.redo()
+    assert first.size == 10.0

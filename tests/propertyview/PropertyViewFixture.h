@@ -127,7 +127,8 @@ inline void contextMenuAt(QPropertyViewTree& tree, const QPoint& pos)
 struct MenuRun
 {
     bool shown = false;
-    QStringList texts; // separators as "-"
+    QStringList texts;   // separators as "-"
+    QList<bool> enabled; // one per entry of texts
 };
 
 // Opens the context menu at pos, lists it and triggers the entry named trigger (if any).
@@ -143,6 +144,7 @@ inline MenuRun runMenu(QPropertyViewTree& tree, const QPoint& pos, const QString
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             run.texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            run.enabled << action->isEnabled();
             if (!trigger.isEmpty() && action->text() == trigger)
                 chosen = action;
         }

@@ -83,6 +83,26 @@ private:
     Shape m_shape = Square;
 };
 
+// A shape whose properties announce nothing: views see its changes only when told.
+class Plain : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int width READ width WRITE setWidth)
+    Q_PROPERTY(QPoint origin READ origin WRITE setOrigin)
+
+public:
+    explicit Plain(const QString& name) { setObjectName(name); }
+
+    int width() const { return m_width; }
+    void setWidth(int width) { m_width = width; }
+    QPoint origin() const { return m_origin; }
+    void setOrigin(const QPoint& origin) { m_origin = origin; }
+
+private:
+    int m_width = 42;
+    QPoint m_origin{1, 2};
+};
+
 namespace {
 
 QString shapeText(Part::Shape shape)
@@ -204,6 +224,10 @@ private slots:
     void hostChangesAreNotRecorded();
     void goneObjectsAndRows_data();
     void goneObjectsAndRows();
+    void undoAfterRebuild_data();
+    void undoAfterRebuild();
+    void selectionUndoAfterRebuild();
+    void fieldRowAfterRebuild();
     void selectionRowIsOneCommand();
     void selectionClickAndHeldValue();
     void selectionObjectsGo();
@@ -449,18 +473,160 @@ void tst_PropertyViewUndo::goneObjectsAndRows()
         view.tree->propertyModel()->removeProperties(QStringLiteral("Parts/C"), part.get());
     else
         view.tree.reset();
-    QVERIFY(view.stack.command(0)->isObsolete());
 
-    // Nothing freed is touched (the sanitizers watch), the object keeps its value, and the
-    // stack drops the command.
-    const bool kept = part ? part->isVisible() : false;
-    if (undoneFirst)
+    if (!part) {
+        // Nothing freed is touched (the sanitizers watch), and the stack drops the command.
+        QVERIFY(view.stack.command(0)->isObsolete());
+        if (undoneFirst)
+            view.stack.redo();
+        else
+            view.stack.undo();
+        QCOMPARE(view.stack.count(), 0);
+        return;
+    }
+    // The rows are gone, the object is not: the command still writes it.
+    QVERIFY(!view.stack.command(0)->isObsolete());
+    if (undoneFirst) {
         view.stack.redo();
-    else
+        QCOMPARE(part->isVisible(), false);
+    } else {
         view.stack.undo();
-    QCOMPARE(view.stack.count(), 0);
-    if (part)
-        QCOMPARE(part->isVisible(), kept);
+        QCOMPARE(part->isVisible(), true);
+        view.stack.redo();
+        QCOMPARE(part->isVisible(), false);
+    }
+    QCOMPARE(view.stack.count(), 1);
+}
+
+void tst_PropertyViewUndo::undoAfterRebuild_data()
+{
+    QTest::addColumn<bool>("notifies");
+    QTest::newRow("live row") << true;
+    QTest::newRow("no NOTIFY") << false;
+}
+
+void tst_PropertyViewUndo::undoAfterRebuild()
+{
+    // The host shows one shape at a time and rebuilds the view when another is selected.
+    QFETCH(bool, notifies);
+    UndoTree view;
+    Plain quiet(QStringLiteral("Q"));
+    const auto show = [&](QObject* shape) {
+        view.tree->clear();
+        view.tree->addObject(QStringLiteral("Shape"), shape);
+        view.tree->expandAll();
+    };
+    QObject* a = notifies ? static_cast<QObject*>(&view.a) : &quiet;
+    const auto widthOf = [](QObject* shape) { return shape->property("width").toInt(); };
+    show(a);
+    QPropertyViewItem* row = view.tree->propertyModel()->propertyItem(a, QStringLiteral("Shape.width"), true);
+    QVERIFY(row);
+    auto* spin = qobject_cast<QSpinBox*>(view.openEditor(row));
+    QVERIFY(spin);
+    spin->setValue(50);
+    view.tree->closeCurrentEditor();
+    QCOMPARE(widthOf(a), 50);
+    QCOMPARE(view.stack.count(), 1);
+
+    show(&view.b);
+    QVERIFY(!view.stack.command(0)->isObsolete());
+    view.takeLog();
+    view.stack.undo();
+    QCOMPARE(widthOf(a), 42);
+    QCOMPARE(view.b.width(), 7);
+    // No row shows a: nobody is told but the object's own receivers.
+    QCOMPARE(view.takeLog(), notifies ? QStringList{"A.width=42"} : QStringList());
+
+    // Shown again in a new view: the row of now tells, as an edit does, and shows the value.
+    show(a);
+    view.stack.redo();
+    QCOMPARE(widthOf(a), 50);
+    const QStringList told = UndoTree::announced(a->objectName(), "width");
+    QCOMPARE(view.takeLog(), notifies ? QStringList{"A.width=50"} + told : told);
+    row = view.tree->propertyModel()->propertyItem(a, QStringLiteral("Shape.width"), true);
+    QVERIFY(row);
+    QCOMPARE(row->data().toInt(), 50);
+}
+
+void tst_PropertyViewUndo::selectionUndoAfterRebuild()
+{
+    // A row of several objects, the view rebuilt around one of them: each object gets its own
+    // value back, and the row of several objects shown later forgets the value it kept.
+    UndoTree view;
+    QPropertyViewItem* row = selectionRow(view, QStringLiteral("width"));
+    QVERIFY(row);
+    auto* spin = qobject_cast<QSpinBox*>(view.openEditor(row));
+    QVERIFY(spin);
+    spin->setValue(11);
+    view.tree->closeCurrentEditor();
+    QCOMPARE(view.stack.count(), 1);
+
+    view.tree->clear();
+    view.tree->addObject(QStringLiteral("Shape"), &view.b);
+    view.stack.undo();
+    QCOMPARE(view.a.width(), 42);
+    QCOMPARE(view.b.width(), 7);
+
+    view.tree->clear();
+    view.tree->setLiveUpdate(false); // only the announcement can tell the row now
+    row = selectionRow(view, QStringLiteral("width"));
+    QVERIFY(row && row->isMixed());
+    view.stack.redo();
+    QCOMPARE(view.a.width(), 11);
+    QCOMPARE(view.b.width(), 11);
+    QVERIFY(!row->isMixed());
+    QCOMPARE(row->data().toInt(), 11);
+
+    // One object gone keeps the command; both gone retire it.
+    auto c = std::make_unique<Part>(QStringLiteral("C"), 3);
+    auto d = std::make_unique<Part>(QStringLiteral("D"), 4);
+    view.tree->addObjects(QStringLiteral("Pair"), {c.get(), d.get()});
+    view.tree->expandAll();
+    row = view.tree->propertyModel()->propertyItem(static_cast<QObject*>(c.get()), QStringLiteral("Pair.width"), true);
+    QVERIFY(row);
+    spin = qobject_cast<QSpinBox*>(view.openEditor(row));
+    QVERIFY(spin);
+    spin->setValue(20);
+    view.tree->closeCurrentEditor();
+    QCOMPARE(view.stack.count(), 2);
+    view.tree->clear();
+    c.reset();
+    QVERIFY(!view.stack.command(1)->isObsolete());
+    view.stack.undo();
+    QCOMPARE(d->width(), 4);
+    d.reset();
+    QVERIFY(view.stack.command(1)->isObsolete());
+}
+
+void tst_PropertyViewUndo::fieldRowAfterRebuild()
+{
+    // A field row's edit is its parent property's: undone after the view was rebuilt.
+    UndoTree view;
+    Plain quiet(QStringLiteral("Q"));
+    view.tree->setEditingFeatures(QPropertyViewModel::CompoundRows);
+    view.tree->addObject(QStringLiteral("Shape"), &quiet);
+    view.tree->expandAll();
+    QPropertyViewItem* origin = view.tree->propertyModel()->propertyItem(&quiet, QStringLiteral("Shape.origin"), true);
+    QVERIFY(origin);
+    QPropertyViewModel* model = view.tree->propertyModel();
+    QPropertyViewItem* x = model->item(model->index(0, 0, model->indexFromItem(origin, 0)));
+    QVERIFY(x && x->isFieldRow());
+    QVERIFY(x->setData(QVariant(9)));
+    QCOMPARE(quiet.origin(), QPoint(9, 2));
+    QCOMPARE(view.stack.count(), 0); // set by the caller, not through the view
+    auto* spin = qobject_cast<QSpinBox*>(view.openEditor(x));
+    QVERIFY(spin);
+    spin->setValue(5);
+    view.tree->closeCurrentEditor();
+    QCOMPARE(quiet.origin(), QPoint(5, 2));
+    QCOMPARE(view.stack.count(), 1);
+    QCOMPARE(view.stack.text(0), QStringLiteral("修改 Shape.origin"));
+
+    view.tree->clear();
+    view.stack.undo();
+    QCOMPARE(quiet.origin(), QPoint(9, 2));
+    view.stack.redo();
+    QCOMPARE(quiet.origin(), QPoint(5, 2));
 }
 
 void tst_PropertyViewUndo::selectionRowIsOneCommand()
