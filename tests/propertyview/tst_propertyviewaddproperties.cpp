@@ -208,6 +208,7 @@ void tst_PropertyViewAddProperties::rowsFollowNotifySignals()
 void tst_PropertyViewAddProperties::treeWithoutModel()
 {
     QPropertyViewTree tree;
+    const std::unique_ptr<QPropertyViewModel> detached(tree.propertyModel()); // no longer the tree's
     tree.setPropertyModel(nullptr);
     QCOMPARE(tree.addProperties("A", &sample, {"width"}), 0);
 }
