@@ -53,13 +53,24 @@ void expand(View& view, Expand how)
         view.expandToDepth(1); // groups are depth 0, objects 1
 }
 
-// Every property of the set by addProperty(), inside one batch when batched.
+// How the properties are added: one addProperty() each, or one addProperties() per object.
+enum class Adding {
+    PerProperty,
+    PerObject
+};
+
+// Every property of the set, inside one batch when batched.
 template <typename Set>
-void populateTree(QPropertyViewTree& tree, const Set& set, bool batched = false, Expand how = Expand::All)
+void populateTree(QPropertyViewTree& tree, const Set& set, bool batched = false, Expand how = Expand::All,
+                  Adding adding = Adding::PerProperty)
 {
     {
         std::unique_ptr<QPropertyViewBatch> batch(batched ? new QPropertyViewBatch(&tree) : nullptr);
         for (size_t o = 0; o < set.objects.size(); ++o) {
+            if (adding == Adding::PerObject) {
+                tree.addProperties(set.objectPaths[o], set.objects[o].get(), set.propertyNames);
+                continue;
+            }
             for (const QString& name : set.propertyNames)
                 tree.addProperty(set.objectPaths[o], set.objects[o].get(), name);
         }
@@ -214,6 +225,7 @@ void appendCompoundFields(QStandardItem* name, const QVariant& value)
 struct PopulateOptions
 {
     bool batched = false;
+    Adding adding = Adding::PerProperty;
     QPropertyViewModel::EditingFeatures features = QPropertyViewModel::NoEditingFeatures;
     Expand how = Expand::All;
     // Set when the baseline shows the fields of compound values as rows of their own.
@@ -239,7 +251,7 @@ void populateScenario(benchmark::State& state, const char* name, const PopulateO
         tree = makeTree();
         tree->setEditingFeatures(options.features);
     };
-    ours.run = [&] { populateTree(*tree, set, options.batched, options.how); };
+    ours.run = [&] { populateTree(*tree, set, options.batched, options.how, options.adding); };
     ours.check = [&] { return expectSame("rows", shownRows(*tree), rows); };
     ours.tearDown = [&] { tree.reset(); };
     Side baseline;
@@ -261,6 +273,15 @@ void populateBatched(benchmark::State& state)
     PopulateOptions options;
     options.batched = true;
     populateScenario<LivePropertySet>(state, "populate (batched)", options);
+}
+
+// Populate (batched) with the ten properties of each object added in one call.
+void populateByObject(benchmark::State& state)
+{
+    PopulateOptions options;
+    options.batched = true;
+    options.adding = Adding::PerObject;
+    populateScenario<LivePropertySet>(state, "populate (by object)", options);
 }
 
 // Populate (batched) with every editing feature on and the compound values' rows left closed
@@ -523,6 +544,7 @@ void registerPropertyViewScenarios(int n, int repetitions)
 {
     registerScenario("populate", populate, n, repetitions);
     registerScenario("populate (batched)", populateBatched, n, repetitions);
+    registerScenario("populate (by object)", populateByObject, n, repetitions);
     registerScenario("filter", filter, n, repetitions);
     registerScenario("search", search, n, repetitions);
     registerScenario("changed values", changedValues, n, repetitions);

@@ -74,6 +74,15 @@ const QPropertyViewItemProperty* QPropertyViewModelPrivate::property(const QObje
     return QPropertyViewItemProperty::retain(it.value());
 }
 
+QPropertyViewItem* QPropertyViewModelPrivate::addPropertyItem(QPropertyViewModel* model, QPropertyViewItem* parent,
+                                                              QObject* obj, const QString& name)
+{
+    auto* item = new QPropertyViewItem(model, parent, obj, name);
+    model->forwardChanges(item);
+    parent->addChild(item);
+    return item;
+}
+
 void QPropertyViewModelPrivate::itemCreated(QPropertyViewItem* item)
 {
     liveItems.insert(item);
@@ -731,14 +740,30 @@ QPropertyViewItem* QPropertyViewModel::addProperty(const QString& path, QObject*
     QPropertyViewItem* attachTo = nullptr;
     QPropertyViewItem* newTop = nullptr;
     QPropertyViewItem* parent = buildingParent(path, attachTo, newTop);
-    auto* item = new QPropertyViewItem(this, parent, obj, name);
-    forwardChanges(item);
-    parent->addChild(item);
+    QPropertyViewItem* item = d->addPropertyItem(this, parent, obj, name);
     if (!alias.isEmpty())
         item->setAlias(alias);
     if (newTop)
         attachTo->addChild(newTop);
     return item;
+}
+
+int QPropertyViewModel::addProperties(const QString& path, QObject* obj, const QStringList& names)
+{
+    if (!obj || names.isEmpty())
+        return 0;
+    QPropertyViewModelChange change(this);
+    QPropertyViewItem* attachTo = nullptr;
+    QPropertyViewItem* newTop = nullptr;
+    QPropertyViewItem* parent = buildingParent(path, attachTo, newTop);
+    // The object's getters run while its items are made; any of them may delete it.
+    const QPointer<QObject> alive(obj);
+    int added = 0;
+    for (; added < names.size() && alive; ++added)
+        d->addPropertyItem(this, parent, obj, names[added]);
+    if (newTop)
+        attachTo->addChild(newTop);
+    return added;
 }
 
 namespace {
@@ -816,11 +841,9 @@ int QPropertyViewModel::addObject(const QString& path, QObject* obj, bool inheri
 {
     if (!obj)
         return 0;
-    const QStringList& names = d->readableNames(obj->metaObject(), inherited);
-    QPropertyViewBatch batch(this);
-    for (const QString& name : names)
-        addProperty(path, obj, name);
-    return names.size();
+    // A copy: the getters may add objects of other classes, which changes the table.
+    const QStringList names = d->readableNames(obj->metaObject(), inherited);
+    return addProperties(path, obj, names);
 }
 
 // The group item that addProperty puts a property under; missing groups are made detached,

@@ -147,6 +147,15 @@ public:
     QPropertyViewItem* addProperty(const QString& path, QObject* obj, const QString& name,
                                    const QString& alias = QString());
     /**
+     * Adds a property item for each of \a obj's properties \a names, in that order, below the
+     * group items of the building path \a path (made when missing), and returns how many it
+     * added: the same items as addProperty() for each name in turn, with one model reset for
+     * all of them (none of their own inside a batch). A name \a obj does not have still gets
+     * its item, as with addProperty(). A null object or an empty list adds nothing and
+     * resets nothing; an object destroyed while its values are read stops the additions.
+     */
+    int addProperties(const QString& path, QObject* obj, const QStringList& names);
+    /**
      * Adds a property item for every readable property that \a obj's class declares, in
      * declaration order, below the building path \a path, all in one batch, and returns how
      * many it added. With \a inherited, the properties of the whole class chain come first

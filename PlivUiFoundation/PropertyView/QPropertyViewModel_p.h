@@ -110,6 +110,9 @@ public:
         return features & (QPropertyViewModel::CompoundRows | QPropertyViewModel::FlagRows);
     }
 
+    /** A property item for obj's property \a name, connected and added below \a parent. */
+    static QPropertyViewItem* addPropertyItem(QPropertyViewModel* model, QPropertyViewItem* parent, QObject* obj,
+                                              const QString& name);
     void itemCreated(QPropertyViewItem* item);
     void itemDestroyed(QPropertyViewItem* item);
     /** A row of \a selection showing \a properties (one per class), not yet linked below \a parent. */

@@ -119,6 +119,11 @@ void QPropertyViewTree::addProperty(const QString& path, QObject* obj, const QSt
         propModel->addProperty(path, obj, name, alias);
 }
 
+int QPropertyViewTree::addProperties(const QString& path, QObject* obj, const QStringList& names)
+{
+    return propModel ? propModel->addProperties(path, obj, names) : 0;
+}
+
 int QPropertyViewTree::addObject(const QString& path, QObject* obj, bool inherited)
 {
     return propModel ? propModel->addObject(path, obj, inherited) : 0;

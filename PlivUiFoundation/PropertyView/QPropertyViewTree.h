@@ -74,6 +74,8 @@ public:
     /** Adds a property item for obj's property name under the building path (e.g. "A/B"). */
     void addProperty(const QString& path, QObject* obj, const QString& name,
                      const QString& alias = QString());
+    /** The model's addProperties(): obj's properties of those names, in order, in one reset; the count added. */
+    int addProperties(const QString& path, QObject* obj, const QStringList& names);
     /** The model's addObject(): every readable property of obj, in one reset; the count added. */
     int addObject(const QString& path, QObject* obj, bool inherited = false);
     /**

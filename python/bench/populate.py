@@ -4,11 +4,13 @@
 """The bench's "populate (batched)" scenario written in Python, and the modules' import time.
 
     PYTHONPATH=PREFIX/lib/python3/dist-packages QT_QPA_PLATFORM=offscreen \\
-        /usr/bin/python3 python/bench/populate.py [--qt6] [N]
+        /usr/bin/python3 python/bench/populate.py [--qt6] [--per-property] [N]
 
-N properties (default 100,000): N / 10 objects of a Python class with ten properties, in the
-bench's groups, added by addProperty() inside one batch of a shown tree, then expanded and
-painted once, as bench/PropertyViewScenarios.cpp does in C++. Prints the best of three runs.
+N properties (default 100,000): N / 10 objects of a Python class with ten properties, each
+with a NOTIFY signal of its own, under the bench's 100 groups, added inside one batch of a shown
+tree, then expanded and painted once, as bench/PropertyViewScenarios.cpp does in C++. The
+properties of each object are added by one addProperties() call, or with --per-property by one
+addProperty() each. Prints the best and the median of five runs.
 """
 
 import importlib
@@ -17,6 +19,8 @@ import time
 
 PACKAGE = 'PyQt6' if '--qt6' in sys.argv else 'PyQt5'
 N = int(next((a for a in sys.argv[1:] if a.isdigit()), 100000))
+PER_PROPERTY = '--per-property' in sys.argv
+RUNS = 5
 
 start = time.perf_counter()
 QtCore = importlib.import_module(PACKAGE + '.QtCore')
@@ -26,26 +30,36 @@ pyqt_loaded = time.perf_counter()
 P = importlib.import_module(PACKAGE + '.PlivUiFoundation')
 loaded = time.perf_counter()
 
-GROUPS = 10
+GROUPS = 100
 NAMES = ['width', 'height', 'label', 'visible', 'origin', 'extent', 'bounds', 'colour', 'policy', 'marker']
 
 
-def value_property(kind, attribute):
+def value_property(kind, attribute, signal):
     return QtCore.pyqtProperty(kind, lambda self: getattr(self, attribute),
-                               lambda self, value: setattr(self, attribute, value))
+                               lambda self, value: setattr(self, attribute, value), notify=signal)
 
 
 class BenchObject(QtCore.QObject):
-    width = value_property(int, '_width')
-    height = value_property(float, '_height')
-    label = value_property(str, '_label')
-    visible = value_property(bool, '_visible')
-    origin = value_property(QtCore.QPoint, '_origin')
-    extent = value_property(QtCore.QSize, '_extent')
-    bounds = value_property(QtCore.QRect, '_bounds')
-    colour = value_property(QtGui.QColor, '_colour')
-    policy = value_property(QtWidgets.QSizePolicy, '_policy')
-    marker = value_property(int, '_marker')
+    widthChanged = QtCore.pyqtSignal()
+    heightChanged = QtCore.pyqtSignal()
+    labelChanged = QtCore.pyqtSignal()
+    visibleChanged = QtCore.pyqtSignal()
+    originChanged = QtCore.pyqtSignal()
+    extentChanged = QtCore.pyqtSignal()
+    boundsChanged = QtCore.pyqtSignal()
+    colourChanged = QtCore.pyqtSignal()
+    policyChanged = QtCore.pyqtSignal()
+    markerChanged = QtCore.pyqtSignal()
+    width = value_property(int, '_width', widthChanged)
+    height = value_property(float, '_height', heightChanged)
+    label = value_property(str, '_label', labelChanged)
+    visible = value_property(bool, '_visible', visibleChanged)
+    origin = value_property(QtCore.QPoint, '_origin', originChanged)
+    extent = value_property(QtCore.QSize, '_extent', extentChanged)
+    bounds = value_property(QtCore.QRect, '_bounds', boundsChanged)
+    colour = value_property(QtGui.QColor, '_colour', colourChanged)
+    policy = value_property(QtWidgets.QSizePolicy, '_policy', policyChanged)
+    marker = value_property(int, '_marker', markerChanged)
 
     def __init__(self, serial):
         super().__init__()
@@ -58,18 +72,28 @@ class BenchObject(QtCore.QObject):
         self._marker = serial % 7
 
 
+def paint_once(tree):
+    # As the C++ bench does: pending events (the layout) first, then one paint of the rows.
+    QtWidgets.QApplication.processEvents()
+    tree.viewport().repaint()
+
+
 def populate(objects, paths):
     tree = P.QPropertyViewTree()
     tree.resize(800, 600)
     tree.show()
-    tree.grab()
+    paint_once(tree)
     began = time.perf_counter()
     with P.QPropertyViewBatch(tree):
-        for obj, path in zip(objects, paths):
-            for name in NAMES:
-                tree.addProperty(path, obj, name)
+        if PER_PROPERTY:
+            for obj, path in zip(objects, paths):
+                for name in NAMES:
+                    tree.addProperty(path, obj, name)
+        else:
+            for obj, path in zip(objects, paths):
+                tree.addProperties(path, obj, NAMES)
     tree.expandAll()
-    tree.grab()
+    paint_once(tree)
     took = time.perf_counter() - began
     tree.clear()
     return took
@@ -80,9 +104,10 @@ def main():
     count = N // len(NAMES)
     objects = [BenchObject(i) for i in range(count)]
     paths = ['Group %d/Object %d' % (i * GROUPS // count, i) for i in range(count)]
-    best = min(populate(objects, paths) for _ in range(3))
-    print('%s: import %.1f ms (Qt modules %.1f ms); populate (batched) N=%d: %.1f ms'
-          % (PACKAGE, (loaded - pyqt_loaded) * 1e3, (pyqt_loaded - start) * 1e3, N, best * 1e3))
+    times = sorted(populate(objects, paths) for _ in range(RUNS))
+    print('%s: import %.1f ms (Qt modules %.1f ms); populate (batched) N=%d, %s: best %.1f ms, median %.1f ms'
+          % (PACKAGE, (loaded - pyqt_loaded) * 1e3, (pyqt_loaded - start) * 1e3, N,
+             'addProperty' if PER_PROPERTY else 'addProperties', times[0] * 1e3, times[RUNS // 2] * 1e3))
     del app
 
 

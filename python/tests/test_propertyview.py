@@ -18,6 +18,26 @@ def test_add_object_shows_python_properties(tree):
     assert tree.getProperty(shape, 'Shape.missing')[0] is False
 
 
+def test_add_properties_of_one_object_in_one_reset(tree, qtbot):
+    shape, other = Shape('A', 2.5), Shape('B')
+    resets = []
+    tree.propertyModel().modelReset.connect(lambda: resets.append(1))
+    assert tree.addProperties('Shapes/A', shape, ['label', 'width', 'missing']) == 3
+    assert resets == [1]
+    group = tree.propertyModel().propertyItem(shape, 'Shapes.A', True)
+    assert [row.name() for row in group.children()] == ['label', 'width', 'missing']
+    assert find_row(tree, shape, 'width').initValue() == 2.5
+    assert not find_row(tree, shape, 'missing').data()
+    # The same items as addProperty() makes, notify included.
+    with qtbot.waitSignal(tree.propertyModel().dataChanged, timeout=2000):
+        shape.width = 4.0
+    assert tree.getProperty(shape, 'Shapes.A.width') == (True, 4.0)
+    assert tree.propertyModel().addProperties('Shapes/B', other, ['width']) == 1
+    assert tree.addProperties('Shapes', None, ['width']) == 0
+    assert tree.addProperties('Shapes', shape, []) == 0
+    assert resets == [1, 1]
+
+
 def test_rows_follow_notify_and_edits_write_back(tree, qtbot):
     shape = Shape('A', 1.0)
     tree.addObject('Shape', shape)
