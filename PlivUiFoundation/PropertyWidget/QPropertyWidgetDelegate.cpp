@@ -3,7 +3,10 @@
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetDelegate_p.h"
 
+#include "PlivUiFoundation/PropertyPalette_p.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetAccessibleText_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
@@ -34,11 +37,12 @@ void QPropertyWidgetDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                                     const QModelIndex& index) const
 {
     if (index.column() == 0) {
-        QItemDelegate::paint(painter, option, index);
+        QItemDelegate::paint(painter, QPropertyWidgetMarks::captionOption(view->m_model, view->getModelItem(index), option), index);
         return;
     }
     // Items paint with whatever pen they set; keep that from leaking into the next cell.
     painter->save();
+    pliv::PropertyPalette::setCellPen(painter, option);
     view->getModelItem(index)->paint(painter, option);
     painter->restore();
 }
@@ -60,6 +64,7 @@ QWidget* QPropertyWidgetDelegate::createEditor(QWidget* parent, const QStyleOpti
     editor->updateGeometry();
     if (QLayout* layout = editor->layout())
         layout->invalidate();
+    QPropertyWidgetAccessibleText::nameEditor(item, editor);
     if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
         undo->editorOpened(item, editor);
     return editor;

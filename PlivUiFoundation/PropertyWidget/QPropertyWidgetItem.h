@@ -146,6 +146,8 @@ private:
     bool m_category = false;
     int m_row = -1; ///< position among the parent's children, kept so lookups need no search
 
+    friend class QPropertyWidgetAccessibleText;
+    friend class QPropertyWidgetMarks;
     friend class QPropertyWidgetModel;
     friend class QPropertyWidgetView;
     struct Branch;
