@@ -149,3 +149,17 @@ def test_qutil_text_forms():
     size_type = QtCore.QMetaType.Type.QSize if API == 'pyqt6' else QtCore.QVariant.Size
     assert P.QUtil.stringToVariant(text, size_type, 'QSize', QtCore.QSize()) == (True, QtCore.QSize(3, 4))
     assert P.QUtil.stringToVariant('not a size', size_type, 'QSize', QtCore.QSize())[0] is False
+
+
+def test_modified_rows_are_what_print_changed_lists(tree, qtbot):
+    shape = Shape('A', 1.0)
+    tree.setEditingFeatures(P.QPropertyViewModel.AllEditingFeatures)
+    tree.addObject('Shape', shape)
+    width, label = find_row(tree, shape, 'width'), find_row(tree, shape, 'label')
+    assert not width.isModified() and not label.isModified()
+    shape.width = 4.0
+    assert width.isModified() and not label.isModified()
+    # The same comparison as the changed values the model lists.
+    assert list(tree.propertyModel().getChangedNameValues(False)) == ['Shape.width']
+    shape.width = 1.0
+    assert not width.isModified()
