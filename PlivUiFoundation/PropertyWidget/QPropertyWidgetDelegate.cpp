@@ -65,6 +65,7 @@ QWidget* QPropertyWidgetDelegate::createEditor(QWidget* parent, const QStyleOpti
     if (QLayout* layout = editor->layout())
         layout->invalidate();
     QPropertyWidgetAccessibleText::nameEditor(item, editor);
+    view->m_model->marks.editorOpened(item);
     if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
         undo->editorOpened(item, editor);
     return editor;
@@ -97,5 +98,6 @@ void QPropertyWidgetDelegate::destroyEditor(QWidget* editor, const QModelIndex& 
 {
     if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
         undo->editorClosed(editor);
+    view->m_model->marks.editorClosed();
     QItemDelegate::destroyEditor(editor, index);
 }

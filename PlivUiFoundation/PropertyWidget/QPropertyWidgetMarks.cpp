@@ -16,11 +16,8 @@ QPropertyWidgetMarks::UserChange::UserChange(QPropertyWidgetItem* item)
 {
     if (!m_model)
         return;
-    QPropertyWidgetMarks& marks = m_model->marks;
-    const auto known = marks.m_given.constFind(item);
-    if (known == marks.m_given.constEnd() || known->item != item)
-        marks.m_given.insert(item, Given{item, item->value()});
-    marks.m_changing.push_back(item);
+    m_model->marks.keepGiven(item);
+    m_model->marks.m_changing.push_back(item);
 }
 
 QPropertyWidgetMarks::UserChange::~UserChange()
@@ -33,6 +30,26 @@ QPropertyWidgetMarks::UserChange::~UserChange()
         changing.erase(std::next(last).base());
 }
 
+void QPropertyWidgetMarks::keepGiven(QPropertyWidgetItem* item)
+{
+    const auto known = m_given.constFind(item);
+    if (known == m_given.constEnd() || known->item != item)
+        m_given.insert(item, Given{item, item->value()});
+}
+
+void QPropertyWidgetMarks::editorOpened(QPropertyWidgetItem* item)
+{
+    if (!item)
+        return;
+    keepGiven(item);
+    m_editing = item;
+}
+
+void QPropertyWidgetMarks::editorClosed()
+{
+    m_editing = nullptr;
+}
+
 bool QPropertyWidgetMarks::isModified(const QPropertyWidgetItem* item) const
 {
     const auto known = m_given.constFind(item);
@@ -42,7 +59,8 @@ bool QPropertyWidgetMarks::isModified(const QPropertyWidgetItem* item) const
 
 void QPropertyWidgetMarks::valueChanged(const QPropertyWidgetItem* item)
 {
-    if (m_given.isEmpty() || std::find(m_changing.begin(), m_changing.end(), item) != m_changing.end())
+    if (m_given.isEmpty() || item == m_editing
+        || std::find(m_changing.begin(), m_changing.end(), item) != m_changing.end())
         return;
     m_given.remove(item);
 }

@@ -36,6 +36,11 @@ public:
         const QPropertyWidgetItem* m_item = nullptr;
     };
 
+    // An editor opened on item may write to it while the user works in it: until it closes,
+    // what item is set to is the user's.
+    void editorOpened(QPropertyWidgetItem* item);
+    void editorClosed();
+
     bool isModified(const QPropertyWidgetItem* item) const;
     // item's value changed: unless the user changes it, the new value is a given one.
     void valueChanged(const QPropertyWidgetItem* item);
@@ -52,7 +57,11 @@ private:
         QPointer<QPropertyWidgetItem> item; // tells a deleted item from a new one at its address
         QVariant value;
     };
+    // Keeps item's given value aside unless it is kept already.
+    void keepGiven(QPropertyWidgetItem* item);
+
     QHash<const QPropertyWidgetItem*, Given> m_given;
+    QPointer<QPropertyWidgetItem> m_editing;
     std::vector<const QPropertyWidgetItem*> m_changing;
 };
 

@@ -8,10 +8,12 @@
 #include <PlivUiFoundation/PropertyWidget/PropertyWidgetItemBool.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h>
 #include <PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h>
+#include <PlivUiFoundation/QWidget/QLineEditWithButton.h>
 
 #include <QtGui/QAccessible>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
@@ -30,6 +32,21 @@ const QByteArray SheetXml = R"(<PropExchange><Category Caption="Line" Expanded="
     <PropertyItem Class="PropertyWidgetItem" Id="4" Caption="Layer" Section="Line" PropName="Layer"/>
 </Category></PropExchange>)";
 const QByteArray ValuesXml = R"(<PropExchange><Line Width="0.35" Snap="true" Color="255,0,0" Layer="Outline"/></PropExchange>)";
+
+// An item whose in-place button picks a value while its editor is open.
+class Picker : public QPropertyWidgetItem
+{
+public:
+    Picker()
+        : QPropertyWidgetItem(QStringLiteral("Pattern"))
+    {
+        setId(5);
+        setEditorType(EditorType_LineEditWithButton);
+    }
+
+protected:
+    void onInplaceButtonClicked(QAbstractButton*) override { setValue(QStringLiteral("Chosen")); }
+};
 
 // A shown sheet built and loaded from the archives above, on an undo stack.
 struct MarkedSheet
@@ -105,6 +122,7 @@ private slots:
     void marksFollowEditUndoAndLoad();
     void clickMarks();
     void hostValuesAreGiven();
+    void inplaceButtonMarks();
     void noMarksWithoutTheSwitch();
     void accessibleTexts_data();
     void accessibleTexts();
@@ -182,6 +200,20 @@ void tst_PropertyGridMarks::hostValuesAreGiven()
     grid.stack.undo(); // the user's edit undone goes back to before it, not to the given value
     QCOMPARE(grid.item(4)->value().toString(), QStringLiteral("Outline"));
     QVERIFY(grid.captionInk(4) > plain);
+}
+
+void tst_PropertyGridMarks::inplaceButtonMarks()
+{
+    MarkedSheet grid;
+    QVERIFY(grid.sheet.categories().first()->addChildItem(new Picker));
+    grid.item(5)->setValue(QStringLiteral("Plain"));
+    const int plain = grid.captionInk(5);
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, grid.cell(5, 1).center());
+    auto* edit = qobject_cast<QLineEditWithButton*>(grid.view()->indexWidget(grid.indexOf(5, 1)));
+    QVERIFY(edit);
+    QTest::mouseClick(edit->inplaceButton(), Qt::LeftButton);
+    QCOMPARE(grid.item(5)->value().toString(), QStringLiteral("Chosen"));
+    QVERIFY(grid.captionInk(5) > plain);
 }
 
 void tst_PropertyGridMarks::noMarksWithoutTheSwitch()
