@@ -153,7 +153,7 @@ def test_qutil_text_forms():
 
 def test_modified_rows_are_what_print_changed_lists(tree, qtbot):
     shape = Shape('A', 1.0)
-    tree.setEditingFeatures(P.QPropertyViewModel.AllEditingFeatures)
+    tree.setEditingFeatures(P.QPropertyViewModel.EditingFeature.ModifiedMarks)
     tree.addObject('Shape', shape)
     width, label = find_row(tree, shape, 'width'), find_row(tree, shape, 'label')
     assert not width.isModified() and not label.isModified()
