@@ -6,6 +6,7 @@
 #include "PlivUiFoundation/LibraryTranslate_p.h"
 #include "PlivUiFoundation/Platform/StringUtil.h"
 #include "PlivUiFoundation/QtCompat_p.h"
+#include "PlivUiFoundation/QtUtilsColorName_p.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QStringList>
@@ -105,14 +106,19 @@ QIcon CreateColorIcon(QColor color, QSize size)
     return QIcon(pixmap);
 }
 
+QString paintedColorName(const QColor& color)
+{
+    // Painted names are display texts, as the colour combo box's entries are.
+    const ColorInfo* info = builtInColor(color);
+    return info ? PlivUiFoundation::translate(info->name) : ColorToString(color);
+}
+
 void PaintColor(QPainter* painter, const QRect& rect, const QColor& color)
 {
     if (!painter || !painter->isActive())
         return;
     const int h = rect.height();
-    // Painted names are display texts, as the colour combo box's entries are.
-    const ColorInfo* info = builtInColor(color);
-    const QString name = info ? PlivUiFoundation::translate(info->name) : ColorToString(color);
+    const QString name = paintedColorName(color);
 
     QRect swatch(rect.left() + 3, rect.top() + 3, h - 6, h - 6);
     painter->drawRect(swatch);

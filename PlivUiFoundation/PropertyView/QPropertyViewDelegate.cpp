@@ -3,10 +3,13 @@
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 
+#include "PlivUiFoundation/PropertyPalette_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewAccessibleText_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewAttributes_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewKeys_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewMarks_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewResetButton_p.h"
@@ -55,7 +58,7 @@ void QPropertyViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const ItemState state = {tree->isMouseInd(index), false};
 
     if (index.column() == NameColumn) {
-        drawString(painter, option, item->aliasName(), index, state);
+        drawString(painter, QPropertyViewMarks::nameOption(item, option), item->aliasName(), index, state);
     } else if (index.column() == ValueColumn) {
         const QRect resetButton = QPropertyViewResetButton::reserve(tree, item, index, valueOption);
         if (state.inside)
@@ -90,6 +93,7 @@ QWidget* QPropertyViewDelegate::createEditor(QWidget* parent, const QStyleOption
     if (widget->layout())
         widget->layout()->invalidate();
     widget->installEventFilter(const_cast<QPropertyViewDelegate*>(this));
+    QPropertyViewAccessibleText::nameEditor(item, widget);
     editor = widget;
     editing = true;
     editorIndex = index;
@@ -185,13 +189,15 @@ void QPropertyViewDelegate::drawString(QPainter* painter, const QStyleOptionView
                                        const QString& text, const QModelIndex& index,
                                        const ItemState& state) const
 {
+    if (QPropertyViewAccessibleText::take(text))
+        return;
     QItemDelegate::drawBackground(painter, option, index);
     if (!state.inside) {
         drawDisplay(painter, option, option.rect, text);
         return;
     }
     QStyleOptionViewItem highlighted(option);
-    const QColor highlight(100, 100, 200);
+    const QColor highlight = pliv::PropertyPalette::hoverText(option.palette);
     highlighted.palette.setColor(QPalette::WindowText, highlight);
     highlighted.palette.setColor(QPalette::Text, highlight);
     drawDisplay(painter, highlighted, option.rect, text);
@@ -215,7 +221,7 @@ void QPropertyViewDelegate::drawColor(QPainter* painter, const QStyleOptionViewI
     QItemDelegate::drawBackground(painter, option, index);
     const QRect box = sampleBox(option);
     painter->fillRect(box, QBrush(color));
-    painter->setPen(QPen(QColor(0, 0, 0)));
+    painter->setPen(QPen(pliv::PropertyPalette::outline(option.palette)));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(box);
     drawTextFrom(painter, option, box.right() + 2, color.name());
@@ -300,6 +306,8 @@ QRect QPropertyViewDelegate::sampleBox(const QStyleOptionViewItem& option) const
 void QPropertyViewDelegate::drawTextFrom(QPainter* painter, const QStyleOptionViewItem& option,
                                          int left, const QString& text) const
 {
+    if (QPropertyViewAccessibleText::take(text))
+        return;
     const QRect textRect(QPoint(left, option.rect.top()), option.rect.bottomRight());
     drawDisplay(painter, option, textRect, text);
 }

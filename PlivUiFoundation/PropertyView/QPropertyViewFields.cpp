@@ -563,6 +563,14 @@ QVariant QPropertyViewFields::value(const QPropertyViewItem* row, bool& mixed)
     return common;
 }
 
+QVariant QPropertyViewFields::initialValue(const QPropertyViewItem* row)
+{
+    const QPropertyViewItem* parent = row->parentItem;
+    if (!parent || !parent->propertyRecord)
+        return QVariant();
+    return readField(parent->initialValue, parent->propertyRecord, row->propertyRecord);
+}
+
 bool QPropertyViewFields::setData(QPropertyViewItem* row, const QVariant& value)
 {
     QPropertyViewItem* parent = row->parentItem;

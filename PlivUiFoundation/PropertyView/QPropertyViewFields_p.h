@@ -68,6 +68,8 @@ public:
 
     /** The field \a row shows; invalid with \a mixed set when the parent's objects differ in it. */
     static QVariant value(const QPropertyViewItem* row, bool& mixed);
+    /** The field of the parent's value at its construction that \a row shows. */
+    static QVariant initialValue(const QPropertyViewItem* row);
     /** Replaces the field in the parent's whole value and has the parent store it. */
     static bool setData(QPropertyViewItem* row, const QVariant& value);
     /** Toggles a bool field or a flag; false for other fields. */

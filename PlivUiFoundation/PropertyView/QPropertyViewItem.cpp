@@ -8,6 +8,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewDelegate.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewMarks_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewMgr.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
@@ -99,10 +100,13 @@ bool QPropertyViewItemPrivate::plainEqual(const QVariant& a, const QVariant& b)
 
 bool QPropertyViewItemPrivate::valueTextChanged(const QPropertyViewItem* item)
 {
-    const QVariant now = item->data();
+    return valueTextDiffers(item->initialValue, item->data());
+}
+
+bool QPropertyViewItemPrivate::valueTextDiffers(const QVariant& before, const QVariant& now)
+{
     // Walking a large tree for changes compares mostly unchanged values: settle those without
     // making two texts.
-    const QVariant& before = item->initialValue;
     if (plainEqual(now, before))
         return false;
     return valueText(before) != valueText(now);
@@ -744,7 +748,7 @@ bool QPropertyViewItem::reset()
 
 bool QPropertyViewItem::isModified() const
 {
-    return false; // TODO
+    return QPropertyViewMarks::isModified(this);
 }
 
 // ---------------------------------------------------------------------------------------------

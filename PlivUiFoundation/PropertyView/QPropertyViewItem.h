@@ -218,7 +218,12 @@ public:
     bool reset();
     /**
      * Whether the shown value differs from initValue(), the value the row had when it was
-     * made; the comparison that the tree's "Print Changed" makes.
+     * made: the comparison that the tree's "Print Changed" makes (their texts differ, and the
+     * row is editable). False without a live object. A field row compares its field with the
+     * same field of its parent's initValue(). A row of several objects compares what it
+     * shows: a row made mixed is modified once it shows a common value, not while it stays
+     * mixed. Worked out on each call; views with QPropertyViewModel::ModifiedMarks ask it
+     * for the rows they paint only.
      */
     bool isModified() const;
 

@@ -103,6 +103,10 @@ public:
     static QString valueText(const QVariant& value);
     /** Whether \a item's value text differs from the one of its value at construction. */
     static bool valueTextChanged(const QPropertyViewItem* item);
+    /** Whether the value texts of \a before and \a now differ. */
+    static bool valueTextDiffers(const QVariant& before, const QVariant& now);
+    /** The model \a item belongs to; null once the model is gone. */
+    static QPropertyViewModel* modelOf(const QPropertyViewItem* item) { return item->model; }
     /** Values of one plain type that are equal, and so are sure to have equal texts. */
     static bool plainEqual(const QVariant& a, const QVariant& b);
     /** QPropertyViewItem::isFieldRow() without the call: asked on the model's hot paths. */

@@ -6,6 +6,7 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewMarks_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
@@ -244,7 +245,7 @@ void QPropertyViewLiveUpdates::flush()
         while (last + 1 < rows.size() && rows[last + 1].parent == rows[first].parent
                && rows[last + 1].index.row() == rows[last].index.row() + 1)
             ++last;
-        Q_EMIT model->dataChanged(rows[first].index, rows[last].index, roles);
+        Q_EMIT model->dataChanged(QPropertyViewMarks::announcedFrom(model, rows[first].index), rows[last].index, roles);
         if (generation != QPropertyViewItemPrivate::structureGeneration || QPropertyViewModelPrivate::inReset(model))
             break;
         first = last + 1;

@@ -4,11 +4,14 @@
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 
 #include "PlivUiFoundation/PropertyModelHeader_p.h"
+#include "PlivUiFoundation/PropertyPalette_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewAccessibleText_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewFields_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewItem_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewLiveUpdates_p.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewMarks_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewSelection_p.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
@@ -19,6 +22,7 @@
 #include <QtCore/QMetaProperty>
 #include <QtCore/QSet>
 #include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
 
 #include <algorithm>
 #include <utility>
@@ -410,8 +414,12 @@ QVariant QPropertyViewModel::data(const QModelIndex& index, int role) const
         break;
     case Qt::BackgroundRole:
         if (it->isDirty() && (column == 0 || column == 1))
-            return QColor(240, 100, 100);
+            return pliv::PropertyPalette::dirtyTint(tree ? tree->palette() : QGuiApplication::palette());
         break;
+    case Qt::AccessibleTextRole:
+        return QPropertyViewAccessibleText::cellText(it, column);
+    case Qt::AccessibleDescriptionRole:
+        return QPropertyViewAccessibleText::description(it, column);
     default:
         break;
     }
@@ -427,7 +435,7 @@ bool QPropertyViewModel::setData(const QModelIndex& index, const QVariant& value
     it->setData(value);
     // Inside a reset (a batch that changed the tree) the reset tells views about it.
     if (!QPropertyViewModelPrivate::inReset(this)) {
-        Q_EMIT dataChanged(index, index);
+        Q_EMIT dataChanged(QPropertyViewMarks::announcedFrom(this, index), index);
         QPropertyViewFields::announce(this, it);
     }
     return true;

@@ -3,8 +3,11 @@
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetDelegate_p.h"
 
+#include "PlivUiFoundation/PropertyPalette_p.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetAccessibleText_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetKeys_p.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
 
@@ -36,11 +39,12 @@ void QPropertyWidgetDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                                     const QModelIndex& index) const
 {
     if (index.column() == 0) {
-        QItemDelegate::paint(painter, option, index);
+        QItemDelegate::paint(painter, QPropertyWidgetMarks::captionOption(view->m_model, view->getModelItem(index), option), index);
         return;
     }
     // Items paint with whatever pen they set; keep that from leaking into the next cell.
     painter->save();
+    pliv::PropertyPalette::setCellPen(painter, option);
     view->getModelItem(index)->paint(painter, option);
     painter->restore();
 }
@@ -62,6 +66,8 @@ QWidget* QPropertyWidgetDelegate::createEditor(QWidget* parent, const QStyleOpti
     editor->updateGeometry();
     if (QLayout* layout = editor->layout())
         layout->invalidate();
+    QPropertyWidgetAccessibleText::nameEditor(item, editor);
+    view->m_model->marks.editorOpened(item);
     if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
         undo->editorOpened(item, editor);
     keys->editorOpened(item, editor);
@@ -95,6 +101,7 @@ void QPropertyWidgetDelegate::destroyEditor(QWidget* editor, const QModelIndex& 
 {
     if (QPropertyWidgetUndoRecorder* undo = view->undoRecorder())
         undo->editorClosed(editor);
+    view->m_model->marks.editorClosed();
     QItemDelegate::destroyEditor(editor, index);
 }
 

@@ -147,6 +147,8 @@ private:
     int m_row = -1; ///< position among the parent's children, kept so lookups need no search
 
     friend class QPropertyWidgetKeys;
+    friend class QPropertyWidgetAccessibleText;
+    friend class QPropertyWidgetMarks;
     friend class QPropertyWidgetModel;
     friend class QPropertyWidgetView;
     struct Branch;

@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 
 #include "PlivUiFoundation/PropertyModelHeader_p.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetAccessibleText_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemBranch_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItemGuard_p.h"
@@ -114,6 +115,7 @@ void QPropertyWidgetModel::resetContent()
         beginRemoveRows(QModelIndex(), 0, n - 1);
     delete rootItem;
     rootItem = makeRoot();
+    marks.clear();
     if (n > 0)
         endRemoveRows();
 }
@@ -153,9 +155,11 @@ QPropertyWidgetItem* QPropertyWidgetModel::findItem(unsigned int id) const
 
 void QPropertyWidgetModel::valueChanged(const QPropertyWidgetItem* item)
 {
+    marks.valueChanged(item);
     const QModelIndex index = indexOfItem(item, ValueColumn);
+    // A marked caption may change with the value.
     if (index.isValid())
-        emit dataChanged(index, index, {});
+        emit dataChanged(modifiedMarks ? index.sibling(index.row(), 0) : index, index, {});
 }
 
 QModelIndex QPropertyWidgetModel::index(int row, int column, const QModelIndex& parent) const
@@ -191,6 +195,10 @@ int QPropertyWidgetModel::columnCount(const QModelIndex&) const
 
 QVariant QPropertyWidgetModel::data(const QModelIndex& index, int role) const
 {
+    if (index.isValid() && index.model() == this && role == Qt::AccessibleTextRole)
+        return QPropertyWidgetAccessibleText::cellText(itemFromIndex(index), index.column());
+    if (index.isValid() && index.model() == this && role == Qt::AccessibleDescriptionRole)
+        return QPropertyWidgetAccessibleText::description(itemFromIndex(index));
     if (!index.isValid() || index.model() != this || role != Qt::DisplayRole)
         return QVariant();
     const QPropertyWidgetItem* item = itemFromIndex(index);
@@ -205,7 +213,10 @@ bool QPropertyWidgetModel::setData(const QModelIndex& index, const QVariant& val
     // notifications may change the tree, so the index is looked up afresh.
     const QPropertyWidgetItemGuard item(itemFromIndex(index));
     const int column = index.column();
-    item.item()->setValue(value);
+    {
+        const QPropertyWidgetMarks::UserChange mark(item.item());
+        item.item()->setValue(value);
+    }
     const QModelIndex changed = indexOfItem(item.item(), column);
     if (changed.isValid())
         emit dataChanged(changed, changed, {Qt::EditRole});

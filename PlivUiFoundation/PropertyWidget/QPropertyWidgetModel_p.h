@@ -7,6 +7,8 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QList>
 
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetMarks_p.h"
+
 class QPropertyWidgetItem;
 class QPropertyWidgetView;
 
@@ -60,6 +62,7 @@ public:
     // The view's switches live here: the view's own layout is fixed.
     bool keyboardEditing = false;
     bool modifiedMarks = false;
+    QPropertyWidgetMarks marks;
 };
 
 #endif // PLIVUIFOUNDATION_PROPERTYWIDGET_QPROPERTYWIDGETMODEL_P_H

@@ -4,6 +4,7 @@
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetUndoCommand_p.h"
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetMarks_p.h"
 
 QPropertyWidgetUndoCommand::QPropertyWidgetUndoCommand(QPropertyWidgetItem* item, const QVariant& before,
                                                        const QVariant& after, quint64 session)
@@ -17,6 +18,7 @@ QPropertyWidgetUndoCommand::QPropertyWidgetUndoCommand(QPropertyWidgetItem* item
 
 void QPropertyWidgetUndoCommand::write(bool forward)
 {
+    const QPropertyWidgetMarks::UserChange mark(m_item);
     m_item->setValue(forward ? m_after : m_before);
 }
 

@@ -5,6 +5,7 @@
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetDelegate_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetMarks_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetUndoRecorder_p.h"
 
@@ -115,6 +116,7 @@ void QPropertyWidgetView::mousePressEvent(QMouseEvent* event)
     QPropertyWidgetItem* pressed = getModelItem(target);
     {
         const QPropertyUndoRecorder::Change change(undoRecorder(), pressed);
+        const QPropertyWidgetMarks::UserChange mark(pressed);
         pressed->leftButtonDown(event->pos());
     }
     if (target.isValid())

@@ -66,8 +66,12 @@ public:
     void setKeyboardEditing(bool on);
     /// Whether the keyboard edits values. \sa setKeyboardEditing()
     bool isKeyboardEditing() const;
-    /// Paints the captions of items bold whose values differ from the values they had when the
-    /// sheet was built or loaded; off by default.
+    /// Paints the captions of items bold whose values differ from the values they were given
+    /// when the sheet was built or loaded; off by default. A given value is one the host sets
+    /// through QPropertyWidgetItem::setValue(), while building or loading the sheet or later;
+    /// the user's changes (editors, clicks, undo and redo) are not. The grid keeps an item's
+    /// given value aside at the user's first change of it, whether or not the marks are on,
+    /// and forgets all of them in resetContent().
     void setModifiedMarks(bool on);
     /// Whether modified values are marked. \sa setModifiedMarks()
     bool hasModifiedMarks() const;

@@ -219,3 +219,17 @@ def test_reset_to_default_and_undo_across_rebuilds(tree):
     assert first.size == 3.0 and second.size == 4.0
     stack.redo()
     assert first.size == 10.0
+
+
+def test_modified_rows_are_what_print_changed_lists(tree, qtbot):
+    shape = Shape('A', 1.0)
+    tree.setEditingFeatures(P.QPropertyViewModel.EditingFeature.ModifiedMarks)
+    tree.addObject('Shape', shape)
+    width, label = find_row(tree, shape, 'width'), find_row(tree, shape, 'label')
+    assert not width.isModified() and not label.isModified()
+    shape.width = 4.0
+    assert width.isModified() and not label.isModified()
+    # The same comparison as the changed values the model lists.
+    assert list(tree.propertyModel().getChangedNameValues(False)) == ['Shape.width']
+    shape.width = 1.0
+    assert not width.isModified()
