@@ -114,8 +114,6 @@ public:
     {
         return item->propertyRecord && item->propertyRecord->field >= 0;
     }
-    /** The model \a item belongs to; null once the model is gone. */
-    static QPropertyViewModel* modelOf(const QPropertyViewItem* item) { return item->model; }
     /** The next of the model's items made for the same object, or null. */
     static QPropertyViewItem* nextOfObject(const QPropertyViewItem* item) { return item->nextOfObject; }
     /** \a item shows several objects (made by QPropertyViewModel::addObjects). */
