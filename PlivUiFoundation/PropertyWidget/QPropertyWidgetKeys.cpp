@@ -3,9 +3,12 @@
 
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetKeys_p.h"
 
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetMarks_p.h"
+
 #include "PlivUiFoundation/EditingKeys_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetDelegate_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetItem.h"
+#include "PlivUiFoundation/PropertyWidget/QPropertyWidgetMarks_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetModel_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetUndoRecorder_p.h"
 #include "PlivUiFoundation/PropertyWidget/QPropertyWidgetView.h"
@@ -120,6 +123,7 @@ bool QPropertyWidgetKeys::toggle(const QModelIndex& cell)
     if (!row || row->value().userType() != QMetaType::Bool)
         return false;
     const QPropertyUndoRecorder::Change change(view->undoRecorder(), row);
+    const QPropertyWidgetMarks::UserChange mark(row);
     row->setValue(QVariant(!row->value().toBool()));
     return true;
 }

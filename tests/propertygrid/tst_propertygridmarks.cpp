@@ -121,6 +121,7 @@ class tst_PropertyGridMarks : public QObject
 private slots:
     void marksFollowEditUndoAndLoad();
     void clickMarks();
+    void keyboardToggleMarks();
     void hostValuesAreGiven();
     void inplaceButtonMarks();
     void noMarksWithoutTheSwitch();
@@ -185,6 +186,22 @@ void tst_PropertyGridMarks::clickMarks()
     QVERIFY(grid.captionInk(2) > plain);
     QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, grid.cell(2, 1).center());
     QCOMPARE(snap->value().toBool(), true);
+    QCOMPARE(grid.captionInk(2), plain);
+}
+
+// Space toggles a bool from the keyboard: the user's change, as a click is.
+void tst_PropertyGridMarks::keyboardToggleMarks()
+{
+    MarkedSheet grid;
+    grid.sheet.setKeyboardEditing(true);
+    QVERIFY(qobject_cast<PropertyWidgetItemBool*>(grid.item(2)));
+    grid.view()->setFocus();
+    grid.view()->setCurrentIndex(grid.indexOf(2, 0));
+    const int plain = grid.captionInk(2);
+    QTest::keyClick(grid.view(), Qt::Key_Space);
+    QCOMPARE(grid.item(2)->value().toBool(), false);
+    QVERIFY(grid.captionInk(2) > plain);
+    QTest::keyClick(grid.view(), Qt::Key_Space);
     QCOMPARE(grid.captionInk(2), plain);
 }
 
