@@ -55,7 +55,7 @@ class DrawingEntity : public QObject
     // Every change announces itself, so that a live property view follows the drawing.
     // Millimetres on the paper, drawn at one pixel per millimetre.
     Q_PROPERTY(QRectF geometry READ geometry WRITE setGeometry NOTIFY geometryChanged)
-    Q_PROPERTY(double rotation READ rotation WRITE setRotation NOTIFY styleChanged)
+    Q_PROPERTY(double rotation READ rotation WRITE setRotation RESET resetRotation NOTIFY styleChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY styleChanged)
     Q_PROPERTY(QString lineType READ lineType WRITE setLineType NOTIFY styleChanged)
     Q_PROPERTY(int lineWeight READ lineWeight WRITE setLineWeight NOTIFY styleChanged)
@@ -87,6 +87,8 @@ public:
     void setGeometry(const QRectF& geometry);
     double rotation() const { return m_rotation; }
     void setRotation(double degrees);
+    // Upright again: the property view's reset button.
+    void resetRotation() { setRotation(0.0); }
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
     QString lineType() const { return m_lineType; }

@@ -3,11 +3,15 @@
 
 #include "GalleryWindow.h"
 
+#include "Drawing.h"
 #include "EditingPictures.h"
 #include "PickersPage.h"
 #include "PropertyViewPage.h"
 #include "SheetPage.h"
 
+#include <PlivUiFoundation/PropertyView/QPropertyViewFilter.h>
+#include <PlivUiFoundation/PropertyView/QPropertyViewItem.h>
+#include <PlivUiFoundation/PropertyView/QPropertyViewModel.h>
 #include <PlivUiFoundation/PropertyView/QPropertyViewTree.h>
 #include <PlivUiFoundation/PropertyWidget/PropertyWidget.h>
 #include <PlivUiFoundation/QWidget/QTitleBar.h>
@@ -172,6 +176,15 @@ QPalette darkPalette()
     return palette;
 }
 
+// Makes item's value cell current without selecting it.
+void showCurrent(QPropertyViewTree* tree, QPropertyViewItem* item)
+{
+    const QModelIndex source = tree->propertyModel()->indexFromItem(item, 1);
+    const QModelIndex shown = tree->filterModel()->mapFromSource(source);
+    if (shown.isValid())
+        tree->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
+}
+
 } // namespace
 
 void GalleryWindow::setDark(bool dark)
@@ -207,8 +220,19 @@ bool GalleryWindow::saveScreenshots(const QString& dir)
     QApplication::processEvents();
     const bool wasDark = m_dark;
     setDark(true);
+    // A current row shows its reset button; made current without selecting, which would
+    // select its shape on the canvas too.
+    QPropertyViewTree* tree = m_propertyView->tree();
+    const QPersistentModelIndex current = tree->currentIndex();
+    const std::vector<DrawingEntity*> entities = m_propertyView->drawing()->entities();
+    if (!entities.empty()) {
+        const QString path = QStringLiteral("Drawing.") + entities.front()->objectName() + QStringLiteral(".Geometry.rotation");
+        if (QPropertyViewItem* rotation = tree->propertyModel()->propertyItem(entities.front(), path, true))
+            showCurrent(tree, rotation);
+    }
     QApplication::processEvents();
     ok = grab().save(QDir(dir).filePath(QStringLiteral("property-view-dark.png")), "PNG") && ok;
+    tree->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     setDark(wasDark);
     QApplication::processEvents();
     return EditingPictures::save(*m_propertyView, dir) && ok;
