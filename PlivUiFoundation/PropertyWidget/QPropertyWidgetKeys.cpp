@@ -56,7 +56,7 @@ void QPropertyWidgetKeys::editorOpened(QPropertyWidgetItem* edited, QWidget* mad
 bool QPropertyWidgetKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view) {
-        if (event->type() != QEvent::KeyPress || !isOn() || view->state() == QAbstractItemView::EditingState)
+        if (event->type() != QEvent::KeyPress || !isOn() || view->state() == QPropertyWidgetView::EditingState)
             return false;
         return viewKey(static_cast<QKeyEvent*>(event));
     }
@@ -110,7 +110,7 @@ bool QPropertyWidgetKeys::open(const QModelIndex& cell, const QKeyEvent* typed)
         return false;
     view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
     view->edit(cell);
-    if (view->state() != QAbstractItemView::EditingState)
+    if (view->state() != QPropertyWidgetView::EditingState)
         return false;
     if (typed)
         pliv::EditingKeys::typeInto(editor, typed);
