@@ -7,13 +7,20 @@
 #include "Scenarios.h"
 
 #include "PlivUiFoundation/PropertyView/QPropertyViewBatch.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewFilter.h"
+#include "PlivUiFoundation/PropertyView/QPropertyViewItem.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewModel.h"
 #include "PlivUiFoundation/PropertyView/QPropertyViewTree.h"
 #include "PlivUiFoundation/PropertyView/QUtil.h"
 
 #include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QTreeView>
+
+#include <QUndoStack>
 
 #include <functional>
 #include <iostream>
@@ -485,6 +492,100 @@ void liveUpdates(benchmark::State& state)
     runSides(state, result, ours, &baseline);
 }
 
+// What a Qt developer would push to paste into cells of a QStandardItemModel: their old texts
+// and the new one, set by redo().
+class StandardPasteCommand : public QUndoCommand
+{
+public:
+    StandardPasteCommand(QStandardItemModel& model, const std::vector<QModelIndex>& cells, const QString& text)
+        : model(model)
+        , text(text)
+    {
+        for (const QModelIndex& cell : cells)
+            before.emplace_back(QPersistentModelIndex(cell), cell.data(Qt::EditRole));
+    }
+    void redo() override
+    {
+        for (const auto& cell : before)
+            model.setData(cell.first, text);
+    }
+    void undo() override
+    {
+        for (const auto& cell : before)
+            model.setData(cell.first, cell.second);
+    }
+
+private:
+    QStandardItemModel& model;
+    QString text;
+    std::vector<std::pair<QPersistentModelIndex, QVariant>> before;
+};
+
+// The clipboard pasted into the selected width of every tenth object (1% of the properties),
+// with keyboard editing on and an undo stack: one command for all of them. Baseline: the same
+// text set into the same cells of a QStandardItemModel by one undo command of its own.
+void paste(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    ScenarioResult& result = scenarioResult("paste", n);
+    populatedCache().clear(); // one size's views at a time
+    LivePropertySet set(n);
+    const std::unique_ptr<QPropertyViewTree> tree = makeTree();
+    tree->setEditingFeatures(QPropertyViewModel::KeyboardEditing);
+    QUndoStack stack;
+    tree->setUndoStack(&stack);
+    populateTree(*tree, set, true);
+    StandardView standard;
+    populateStandard(standard, set);
+    const std::vector<QModelIndex> widthCells = standardValueCells(standard, set, 0);
+    const size_t every = 10;
+    const int changes = int((set.objects.size() + every - 1) / every);
+    std::vector<QModelIndex> cells;
+    for (size_t o = 0; o < widthCells.size(); o += every)
+        cells.push_back(widthCells[o]);
+    QUndoStack standardStack;
+    QItemSelection widths;
+    for (size_t o = 0; o < set.objects.size(); o += every) {
+        QString path = set.objectPaths[o];
+        path.replace(QLatin1Char('/'), QLatin1Char('.'));
+        QPropertyViewItem* item = tree->propertyModel()->propertyItem(set.objects[o].get(), path + QStringLiteral(".width"), false);
+        const QModelIndex cell = tree->filterModel()->mapFromSource(tree->propertyModel()->indexFromItem(item, 1));
+        widths.select(cell, cell);
+    }
+    tree->selectionModel()->select(widths, QItemSelectionModel::ClearAndSelect);
+    int pasted = 1000;
+    std::unique_ptr<ChangeCount> count;
+    int commands = 0;
+
+    Side ours;
+    ours.setUp = [&] {
+        QGuiApplication::clipboard()->setText(QString::number(++pasted));
+        count = std::make_unique<ChangeCount>(tree->propertyModel());
+        commands = stack.count();
+    };
+    ours.run = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(tree.get(), &press);
+        paintOnce(tree.get());
+    };
+    ours.check = [&] {
+        if (stack.count() != commands + 1)
+            return QStringLiteral("%1 undo commands pushed, not one").arg(stack.count() - commands);
+        // Each row is announced by its write and again by its object's NOTIFY signal.
+        return expectSame("rows announced", count->rows, 2 * changes);
+    };
+    ours.tearDown = [&] { count.reset(); };
+    Side baseline;
+    baseline.setUp = [&] { count = std::make_unique<ChangeCount>(&standard.model); };
+    baseline.run = [&] {
+        standardStack.push(new StandardPasteCommand(standard.model, cells, QString::number(pasted)));
+        paintOnce(&standard.view);
+    };
+    baseline.check = [&] { return expectSame("rows announced", count->rows, changes); };
+    baseline.tearDown = [&] { count.reset(); };
+    runSides(state, result, ours, &baseline);
+}
+
 // The common rows of a selection: N / 10 objects, their ten properties compared across all of
 // them. Ours: addObjects(). Baseline: the same ten rows built in a QStandardItemModel by a
 // loop that reads the same values and blanks the mixed ones.
@@ -550,6 +651,7 @@ void registerPropertyViewScenarios(int n, int repetitions)
     registerScenario("changed values", changedValues, n, repetitions);
     registerScenario("live updates", liveUpdates, n, repetitions);
     registerScenario("selection", selection, n, repetitions);
+    registerScenario("paste", paste, n, repetitions);
     registerScenario("compound rows", compoundRows, n, repetitions);
     registerScenario("collapsed (features)", collapsedFeatures, n, repetitions);
 }

@@ -23,12 +23,12 @@
 namespace {
 
 const std::vector<std::string> ScenarioOrder{
-    "populate", "populate (batched)", "populate (by object)", "filter", "search", "changed values", "live updates", "selection",
+    "populate", "populate (batched)", "populate (by object)", "filter", "search", "changed values", "live updates", "selection", "paste",
     "compound rows", "collapsed (features)", "grid", "sheets", "text forms"};
 
 // Ratios that must hold at the large size (ours / baseline, medians).
 const std::map<std::string, double> RatioTargets{
-    {"populate", 2.0}, {"populate (batched)", 0.8}, {"populate (by object)", 0.8}, {"filter", 1.0}, {"search", 1.0}, {"live updates", 1.5}, {"selection", 1.5}, {"compound rows", 1.0}, {"grid", 1.5}, {"sheets", 3.0}, {"text forms", 2.0}};
+    {"populate", 2.0}, {"populate (batched)", 0.8}, {"populate (by object)", 0.8}, {"filter", 1.0}, {"search", 1.0}, {"live updates", 1.5}, {"selection", 1.5}, {"paste", 3.0}, {"compound rows", 1.0}, {"grid", 1.5}, {"sheets", 3.0}, {"text forms", 2.0}};
 // Growth from the small to the large size: at most GrowthTarget, or GrowthOverBaseline times
 // the baseline's own growth in the same run where that is larger (both sides pay for a working
 // set that no longer fits the caches); rows without a baseline at most GrowthWithoutBaseline.
