@@ -152,12 +152,10 @@ bool QPropertyViewKeys::treeKey(QKeyEvent* event)
 {
     if (tree->delegate->isEditing()) {
         // An editor is open, and the keys came to the tree all the same.
-        switch (pliv::EditingKeys::editorKey(event)) {
-        case EditorKey::Commit: commit(); return true;
-        case EditorKey::Next: move(true); return true;
-        case EditorKey::Previous: move(false); return true;
-        case EditorKey::Cancel: cancel(); return true;
-        case EditorKey::None: return false;
+        const EditorKey key = pliv::EditingKeys::editorKey(event);
+        if (key != EditorKey::None) {
+            act(key);
+            return true;
         }
     }
     if (event->matches(QKeySequence::Paste)) {
@@ -242,10 +240,10 @@ bool QPropertyViewKeys::expand(const QModelIndex& index, bool expand)
     return true;
 }
 
-void QPropertyViewKeys::commit()
+void QPropertyViewKeys::end(bool keep)
 {
     const QPersistentModelIndex index(tree->delegate->getEditorIndex());
-    finish(true);
+    finish(keep);
     tree->setFocus();
     if (index.isValid())
         tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -265,15 +263,6 @@ void QPropertyViewKeys::move(bool forward)
         return;
     tree->setCurrentIndex(valueCell(next));
     open(valueCell(next), nullptr);
-}
-
-void QPropertyViewKeys::cancel()
-{
-    const QPersistentModelIndex index(tree->delegate->getEditorIndex());
-    finish(false);
-    tree->setFocus();
-    if (index.isValid())
-        tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 void QPropertyViewKeys::finish(bool keep)
@@ -431,12 +420,17 @@ bool QPropertyViewKeys::eventFilter(QObject* watched, QEvent* event)
     event->accept();
     if (event->type() == QEvent::ShortcutOverride)
         return true;
+    act(key);
+    return true;
+}
+
+void QPropertyViewKeys::act(EditorKey key)
+{
     switch (key) {
-    case EditorKey::Commit: commit(); break;
+    case EditorKey::Commit: end(true); break;
     case EditorKey::Next: move(true); break;
     case EditorKey::Previous: move(false); break;
-    case EditorKey::Cancel: cancel(); break;
+    case EditorKey::Cancel: end(false); break;
     case EditorKey::None: break;
     }
-    return true;
 }

@@ -4,6 +4,8 @@
 #ifndef PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWKEYS_P_H
 #define PLIVUIFOUNDATION_PROPERTYVIEW_QPROPERTYVIEWKEYS_P_H
 
+#include "PlivUiFoundation/EditingKeys_p.h"
+
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
 #include <QtCore/QObject>
@@ -68,9 +70,11 @@ private:
     bool open(const QModelIndex& index, const QKeyEvent* typed);
     bool toggle(const QModelIndex& index);
     bool expand(const QModelIndex& index, bool expand);
-    void commit();
+    // Closes the open editor, keeping what it holds or not, and leaves its row current.
+    void end(bool keep);
     void move(bool forward);
-    void cancel();
+    // What an editor key does to the open editor.
+    void act(pliv::EditingKeys::EditorKey key);
     // Closes the open editor, after letting it write what it holds (\a keep) or giving back
     // the values from before it opened.
     void finish(bool keep);

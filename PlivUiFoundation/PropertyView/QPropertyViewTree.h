@@ -203,8 +203,10 @@ public:
     virtual void addMenuItems(QMenu* menu);
     /**
      * Appends "Expand All", "Collapse All", "Show Hidden", "Copy", with
-     * QPropertyViewModel::KeyboardEditing a translated "粘贴" ("Paste"), with a model "Auto
-     * Update" and, while it is off, "Update Dirty", then "Print" and "Print Changed".
+     * QPropertyViewModel::KeyboardEditing a translated "粘贴" ("Paste"), with
+     * QPropertyViewModel::ResetButtons a translated "重置" ("Reset", enabled on a row that
+     * can reset), with a model "Auto Update" and, while it is off, "Update Dirty", then
+     * "Print" and "Print Changed".
      */
     void addStandardMenuItems(QMenu* menu);
     /** The item under the cursor at the last context-menu request, null over empty space. */
